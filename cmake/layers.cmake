@@ -8,7 +8,9 @@ file(CONFIGURE OUTPUT ${PROJECT_BINARY_DIR}/empty_main.cpp CONTENT "int main() {
 function(add_layer name)
     cmake_parse_arguments(PARSE_ARGV 1 LAYER "" "" "FOLDERS;FILES;USES")
     list(TRANSFORM LAYER_FOLDERS APPEND "/*.cpp")
-    file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${LAYER_FOLDERS})
+    if(LAYER_FOLDERS)
+        file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${LAYER_FOLDERS})
+    endif()
 
     add_library(${name} STATIC ${sources} ${LAYER_FILES})
     target_include_directories(${name} PUBLIC ${CMAKE_CURRENT_SOURCE_DIR})
