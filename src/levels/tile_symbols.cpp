@@ -1,0 +1,51 @@
+#include "levels/tile_symbols.hpp"
+
+#include <charconv>
+
+namespace {
+
+/// Symbols of one family whose numbers and ids rise together.
+struct TileRun {
+    std::string_view family;
+    int firstNumber;
+    int lastNumber;
+    int firstId;
+};
+
+// Ids 45 to 47 have no symbol: they are the mirrored quarters that the tile layer adds to WoodTile22.
+constexpr TileRun TileRuns[] = {
+    {"GrassTile", 1, 22, 0},     {"SignTile", 1, 1, 22},      {"WoodTile", 1, 22, 23},     {"WoodTile", 23, 24, 48},
+    {"SandTile", 1, 5, 50},      {"RockTile", 1, 4, 55},      {"WaterTile", 1, 6, 59},     {"SandTile", 6, 6, 65},
+    {"WaterTile", 7, 14, 66},    {"RockTile", 5, 11, 74},     {"WaterTile", 15, 18, 81},   {"RockTile", 12, 12, 85},
+    {"SandTile", 7, 8, 86},      {"HintTile", 1, 2, 88},      {"WoodTile", 25, 26, 90},    {"WaterTile", 19, 19, 92},
+    {"RoofTile", 1, 3, 93},      {"WallTile", 1, 12, 96},     {"WaterTile", 20, 25, 108},  {"ColumnTile", 1, 3, 114},
+    {"WaterTile", 26, 26, 117},  {"SandTile", 9, 10, 118},    {"WaterTile", 27, 27, 120},  {"CanyonTile", 1, 21, 121},
+    {"GrassTile", 23, 25, 142},  {"CanyonTile", 22, 32, 145}, {"GrassTile", 26, 26, 156},  {"CanyonTile", 33, 33, 157},
+    {"RailTile", 1, 2, 158},     {"HintTile", 3, 3, 160},     {"CanyonTile", 34, 34, 161}, {"SnowTile", 1, 8, 162},
+    {"IceTile", 1, 6, 170},      {"WaterTile", 28, 28, 176},  {"SnowTile", 9, 10, 177},    {"WaterTile", 29, 29, 179},
+    {"SnowTile", 11, 12, 180},   {"IceTile", 7, 9, 182},      {"WaterTile", 30, 30, 185},  {"HintTile", 4, 4, 186},
+    {"SnowTile", 13, 15, 187},   {"IceTile", 10, 15, 190},    {"SnowTile", 16, 16, 196},   {"IceTile", 16, 20, 197},
+    {"SnowTile", 17, 17, 202},   {"IceTile", 21, 21, 203},    {"LavaTile", 1, 20, 204},    {"GrassTile", 27, 27, 224},
+    {"CastleTile", 1, 11, 225},  {"GrassTile", 28, 28, 236},  {"SnowTile", 18, 18, 237},   {"CastleTile", 12, 19, 238},
+    {"JungleTile", 1, 16, 246},  {"MudTile", 1, 4, 262},      {"JungleTile", 17, 25, 266}, {"HintTile", 5, 5, 275},
+    {"VillageTile", 1, 16, 276}, {"TempleTile", 1, 21, 292},  {"ShopTile", 1, 7, 313},
+};
+
+}  // namespace
+
+std::optional<int> getTileId(std::string_view symbolClass) {
+    const auto numberStart = symbolClass.find_first_of("123456789");
+    if (numberStart == symbolClass.npos) return std::nullopt;
+
+    int number = 0;
+    const char* const end = symbolClass.data() + symbolClass.size();
+    if (std::from_chars(symbolClass.data() + numberStart, end, number).ptr != end) return std::nullopt;
+
+    const std::string_view family = symbolClass.substr(0, numberStart);
+    for (const TileRun& run : TileRuns) {
+        if (number >= run.firstNumber && number <= run.lastNumber && run.family == family) {
+            return run.firstId + number - run.firstNumber;
+        }
+    }
+    return std::nullopt;
+}
