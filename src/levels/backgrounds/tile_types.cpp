@@ -1,0 +1,159 @@
+#include "levels/backgrounds/tile_types.hpp"
+
+#include <algorithm>
+
+namespace {
+
+using enum TileLayer;
+
+/// Consecutive types that show consecutive pictures of one family.
+struct TileRun {
+    int firstType;
+    int lastType;
+    const char* family;
+    int firstPicture;
+    TileLayer layer;
+};
+
+// clang-format off
+constexpr TileRun Runs[] = {
+    {0, 7, "grass", 1, Front},
+    {8, 8, "grass", 8, Front},
+    {9, 10, "grass", 9, Back},
+    {11, 12, "grass", 11, Front},
+    {13, 17, "grass", 13, Back},
+    {18, 19, "grass", 18, Front},
+    {20, 20, "grass", 20, Back},
+    {21, 21, "grass", 21, Front},
+    {22, 22, "sign", 1, Back},
+    {23, 35, "wood", 1, Front},
+    {36, 40, "wood", 14, Back},
+    {41, 43, "wood", 19, Front},
+    {44, 44, "wood", 22, Back},
+    {45, 45, "wood", 22, Back},
+    {46, 46, "wood", 22, Back},
+    {47, 47, "wood", 22, Back},
+    {48, 49, "wood", 23, Front},
+    {50, 54, "sand", 1, Front},
+    {55, 58, "rock", 1, Front},
+    {59, 64, "water", 1, Front},
+    {65, 65, "sand", 6, Front},
+    {66, 66, "water", 7, Front},
+    {67, 68, "water", 8, Back},
+    {69, 70, "water", 10, Front},
+    {71, 73, "water", 12, Back},
+    {74, 80, "rock", 5, Back},
+    {81, 84, "water", 15, Back},
+    {85, 85, "rock", 12, Front},
+    {86, 87, "sand", 7, Front},
+    {88, 89, "hint", 1, Front},
+    {90, 91, "wood", 25, Front},
+    {92, 92, "water", 19, Front},
+    {93, 95, "roof", 1, Front},
+    {96, 98, "wall", 1, Front},
+    {99, 101, "wall", 4, Back},
+    {102, 107, "wall", 7, Front},
+    {108, 108, "water", 20, Front},
+    {109, 113, "water", 21, Back},
+    {114, 116, "column", 1, Front},
+    {117, 117, "water", 26, Back},
+    {118, 119, "sand", 9, Front},
+    {120, 120, "water", 27, Front},
+    {121, 128, "canyon", 1, Front},
+    {129, 132, "canyon", 9, Back},
+    {133, 141, "canyon", 13, Front},
+    {142, 144, "grass", 22, Front},
+    {145, 152, "canyon", 22, Front},
+    {153, 154, "canyon", 30, Back},
+    {155, 155, "canyon", 32, Front},
+    {156, 156, "grass", 25, Front},
+    {157, 157, "canyon", 33, Front},
+    {158, 159, "rail", 1, Front},
+    {160, 160, "hint", 3, Back},
+    {161, 161, "canyon", 34, Front},
+    {162, 169, "snow", 1, Front},
+    {170, 174, "ice", 1, Front},
+    {175, 175, "water", 24, Front},
+    {176, 176, "water", 28, Back},
+    {177, 178, "snow", 9, Front},
+    {179, 179, "water", 5, Back},
+    {180, 181, "snow", 11, Front},
+    {182, 184, "ice", 6, Front},
+    {185, 185, "water", 29, Back},
+    {186, 186, "hint", 4, Front},
+    {187, 189, "snow", 13, Front},
+    {190, 195, "ice", 9, Front},
+    {196, 196, "snow", 16, Front},
+    {197, 198, "ice", 15, Back},
+    {199, 201, "ice", 17, Front},
+    {202, 202, "snow", 17, Front},
+    {203, 203, "ice", 20, Front},
+    {204, 216, "lava", 1, Front},
+    {217, 223, "lava", 14, Back},
+    {224, 224, "grass", 26, Front},
+    {225, 225, "castle", 1, Back},
+    {226, 227, "castle", 2, Front},
+    {228, 230, "castle", 4, Back},
+    {231, 234, "castle", 7, Front},
+    {235, 235, "castle", 11, Back},
+    {236, 236, "grass", 27, Front},
+    {237, 237, "snow", 18, Front},
+    {238, 239, "castle", 12, Back},
+    {240, 240, "castle", 16, Back},
+    {241, 243, "castle", 14, Front},
+    {244, 245, "castle", 17, Back},
+    {246, 255, "jungle", 1, Front},
+    {256, 261, "jungle", 11, Back},
+    {262, 265, "mud", 1, Front},
+    {266, 274, "jungle", 17, Front},
+    {275, 275, "hint", 5, Back},
+    {276, 286, "village", 1, Front},
+    {287, 290, "village", 12, Back},
+    {291, 291, "village", 16, Front},
+    {292, 308, "temple", 1, Front},
+    {309, 311, "temple", 18, Back},
+    {312, 312, "temple", 21, Front},
+    {313, 315, "shop", 1, Front},
+    {316, 319, "shop", 4, Back},
+};
+
+struct TilePivot {
+    int type;
+    Point pivot;
+};
+
+constexpr TilePivot Pivots[] = {
+    {4, {1, 0}}, {18, {1, 0}}, {29, {1, 0}}, {50, {1, 0}}, {66, {1, 0}}, {116, {1, 0}}, {120, {1, 0}},
+    {125, {1, 0}}, {155, {1, 0}}, {156, {1, 0}}, {166, {1, 0}}, {191, {1, 0}}, {202, {1, 0}}, {203, {1, 0}},
+    {206, {1, 0}}, {246, {1, 0}},
+    {6, {1, 1}}, {87, {1, 1}}, {127, {1, 1}}, {150, {1, 1}}, {168, {1, 1}}, {193, {1, 1}}, {208, {1, 1}},
+    {252, {1, 1}},
+    {8, {16, 0}}, {42, {16, 0}},
+    {15, {0, 1}}, {40, {0, 1}}, {71, {0, 1}}, {78, {0, 1}}, {109, {0, 1}}, {176, {0, 1}}, {185, {0, 1}},
+    {226, {0, 1}}, {231, {0, 1}}, {234, {0, 1}},
+    {35, {2, 1}},
+    {41, {0, 2}}, {138, {0, 2}}, {152, {0, 2}}, {187, {0, 2}}, {216, {0, 2}}, {274, {0, 2}},
+    {49, {1, 2}},
+};
+// clang-format on
+
+constexpr int MirroredGrassType = 8;
+
+Point pivotOf(int type) {
+    const auto* row = std::ranges::find(Pivots, type, &TilePivot::type);
+    return row == std::end(Pivots) ? Point{} : row->pivot;
+}
+
+}  // namespace
+
+std::optional<TileType> findTileType(int type) {
+    for (const TileRun& run : Runs) {
+        if (type < run.firstType || type > run.lastType) continue;
+        const int picture = run.firstPicture + type - run.firstType;
+        return TileType{.frame = std::string(run.family) + "_tile_" + std::to_string(picture),
+                        .layer = run.layer,
+                        .pivot = pivotOf(type),
+                        .mirrored = type == MirroredGrassType};
+    }
+    return std::nullopt;
+}
