@@ -28,3 +28,5 @@ function(compile_assets command)
     add_dependencies(assets assets_${command})
     set(ASSET_STAMPS ${ASSET_STAMPS} ${stamp} PARENT_SCOPE)
 endfunction()
+
+compile_assets(art SOURCE ${ASSETS_SOURCE_DIR}/art OUTPUT ${ASSETS_OUTPUT_DIR}/atlases)
