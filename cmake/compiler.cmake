@@ -19,6 +19,7 @@ add_compile_options(-Wall -Wextra -Wpedantic -Wnon-virtual-dtor -Wno-missing-fie
 if(WHISKERDASH_WERROR)
     add_compile_options(-Werror)
 endif()
+add_compile_definitions($<$<CONFIG:Debug>:WHISKERDASH_TRACE>)
 
 find_program(CCACHE ccache)
 if(CCACHE)
