@@ -1,0 +1,9 @@
+#include "game_utils/achievements_manager.hpp"
+
+#include "platform/platform.hpp"
+#include "utils.hpp"
+
+void AchievementsManager::SubmitAchievement(AchievementId achievement, double percent) {
+    GameServices& service = Utils.platform->gameServices;
+    if (service.isAvailable() && percent >= 100) service.unlockAchievement(achievement->id);
+}

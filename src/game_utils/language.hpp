@@ -1,0 +1,13 @@
+#pragma once
+
+#include <string_view>
+
+enum class Language { English, German, Spanish, French, Italian, Japanese, Korean, Portuguese, Russian, Turkish, Chinese };
+
+/// The language for a locale such as "pt-BR": English, unless the game has been translated for it.
+Language fetchLanguage(std::string_view locale);
+
+/// The two letters that name the language, and its string table.
+std::string_view languageCode(Language language);
+/// Whether the language has letters that the pixel fonts lack.
+bool needsSystemFont(Language language);

@@ -1,0 +1,151 @@
+#pragma once
+
+#include <string_view>
+
+#include "base/table_id.hpp"
+
+/// A sound effect, and how soon it may sound again.
+struct SoundDef {
+    std::string_view id;
+    int cooldown;  ///< In frames.
+    std::string_view asset = id;
+    std::string_view slot = id;  ///< Effects that share a slot wait for each other's cooldown.
+    int variants = 1;            ///< With several, one of `<asset>_1`, `<asset>_2`... is picked by chance.
+};
+
+inline constexpr SoundDef Sounds[] = {
+    {"logo", 2},
+    {"confirmLong", 2},
+    {"confirmShort", 2},
+    {"select", 2},
+    {.id = "selectGo", .cooldown = 2, .asset = "select", .slot = "select"},
+    {.id = "selectBack", .cooldown = 2, .asset = "select", .slot = "select"},
+    {"error", 2},
+    {.id = "back", .cooldown = 2, .asset = "error", .slot = "error"},
+    {"coin", 2},
+    {"item_impact", 2},
+    {"item_appear", 2},
+    {"item_pop", 2},
+    {"butterflies_appear", 2},
+    {"pot_collected", 2},
+    {"pot_pop", 2},
+    {"butterfly_collect_1", 2},
+    {"butterfly_collect_2", 2},
+    {"butterfly_collect_3", 2},
+    {"butterfly_collect_4", 2},
+    {"butterfly_collect_5", 2},
+    {"hud_item_collected", 2},
+    {"door_open", 2},
+    {"decoration_blown", 5},
+    {"map_explosion", 5},
+    {"map_advance", 5},
+    {"map_stomp", 5},
+    {"map_appear", 5},
+    {"map_rumble", 150},
+    {"cat_run", 20},
+    {"cat_jump", 5},
+    {"cat_brake", 5},
+    {"cat_headbutt", 5},
+    {"water", 5},
+    {"water_splash", 5},
+    {"cat_hurt", 5},
+    {"cat_hurt_game_over", 5},
+    {.id = "hud_font", .cooldown = 5, .variants = 3},
+    {.id = "brick_destroyed", .cooldown = 2, .variants = 2},
+    {"brick_created", 5},
+    {"item_impact_water", 2},
+    {"ground_stomp", 10},
+    {"beetle_attack", 5},
+    {"big_enemy_impact", 5},
+    {"eye_blink", 2},
+    {.id = "blip", .cooldown = 5, .slot = "eye_blink"},
+    {"throw", 5},
+    {"ground_impact", 5},
+    {.id = "run", .cooldown = 10, .asset = "cat_run"},
+    {"swoosh", 60},
+    {"red_coin", 5},
+    {"blue_platform", 5},
+    {"giant_fish_roar", 5},
+    {"lever", 5},
+    {"gate", 5},
+    {"mole", 5},
+    {"bone", 5},
+    {"dark", 50},
+    {"skull_wake_up", 10},
+    {"giant_jump", 10},
+    {"giant_skull_defeat", 30},
+    {"ice_slide", 10},
+    {"ice_shake", 5},
+    {"ice_impact", 10},
+    {"ice_dragon_shoot", 5},
+    {"snow_bullet_impact", 5},
+    {"wing", 5},
+    {"giant_ice_dragon_shoot", 5},
+    {"giant_bullet_impact", 5},
+    {"geyser", 10},
+    {"fire_bullet", 5},
+    {"red_platform", 10},
+    {"fire_ball", 10},
+    {"fire_dragon_shoot", 10},
+    {"fire_big_dragon_shoot", 10},
+    {"mud", 5},
+    {"black_sun", 5},
+    {"black_sun_defeat", 5},
+    {"cat_grey", 5},
+    {"cat_grey_victory_jump", 5},
+    {"cat_red", 5},
+    {"cat_chomp", 5},
+    {"cat_blue", 5},
+    {"cat_black", 5},
+    {"cat_small", 5},
+    {"cat_purr", 5},
+    {"cat_glide", 5},
+    {"bubbles", 5},
+    {"korvel", 5},
+    {"enemy_hurt", 5},
+    {"seed_attack", 5},
+    {"bubble_attack", 5},
+    {"seed_impact", 5},
+    {"enemy_hurt_bullet", 5},
+    {"thunder", 5},
+    {"ice_melt", 10},
+    {"fire_freeze", 10},
+    {"ghost_hint", 10},
+    {"big_enemy_hurt", 10},
+    {"purchase", 10},
+    {"bell_collected", 10},
+    {"butterflies_complete", 100},
+};
+
+/// A track of music.
+struct MusicDef {
+    std::string_view id;
+    bool loops = true;
+};
+
+inline constexpr MusicDef Tracks[] = {
+    {.id = "intro", .loops = false},
+    {"splash"},
+    {"map"},
+    {"world1_1"},
+    {"world1_2"},
+    {"world2_1"},
+    {"world2_2"},
+    {"world3_1"},
+    {"world3_2"},
+    {"world4_1"},
+    {"world4_2"},
+    {"world5_1"},
+    {"world5_2"},
+    {"world6_1"},
+    {"world6_2"},
+    {"boss"},
+    {"invincible"},
+    {.id = "victory", .loops = false},
+    {.id = "game_over", .loops = false},
+    {"shop"},
+    {"butterflies"},
+};
+
+using SoundId = TableId<Sounds>;
+using MusicId = TableId<Tracks>;
