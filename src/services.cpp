@@ -18,6 +18,7 @@ Services::Services(Platform& platform, Stage& stage) {
 }
 
 Services::~Services() {
+    TextureManager::Shutdown();
     // The clocks cannot be assigned to, so the state is built anew in its place.
     std::destroy_at(&Utils);
     std::construct_at(&Utils);

@@ -93,7 +93,7 @@ void GlobalState::Init(Platform& host, Stage& stage) {
     rootStage = &stage;
     IS_ON_WINDOWS = host.device.edition() == Edition::Desktop;
     CurrentDay = host.device.weekday();
-    measureScreen(stage.stageWidth(), stage.stageHeight());
+    measureScreen(stage.stageWidth, stage.stageHeight);
 }
 
 void GlobalState::ResetGameplay() {
