@@ -57,9 +57,9 @@ void ScreenMetrics::measureScreen(double width, double height) {
 
 void Settings::setDoubleTapSensitivity(int sensitivity) {
     switch (sensitivity) {
-    case 0: DOUBLE_TAP_RATIO = DOUBLE_TAP_RATIO_LOW; break;
-    case 1: DOUBLE_TAP_RATIO = DOUBLE_TAP_RATIO_NORMAL; break;
-    default: DOUBLE_TAP_RATIO = DOUBLE_TAP_RATIO_HIGH;
+        case 0: DOUBLE_TAP_RATIO = DOUBLE_TAP_RATIO_LOW; break;
+        case 1: DOUBLE_TAP_RATIO = DOUBLE_TAP_RATIO_NORMAL; break;
+        default: DOUBLE_TAP_RATIO = DOUBLE_TAP_RATIO_HIGH;
     }
 }
 

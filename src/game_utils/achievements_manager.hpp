@@ -9,10 +9,26 @@ struct AchievementDef {
 };
 
 inline constexpr AchievementDef Achievements[] = {
-    {"DEFEAT_GIANT_BEETLE"}, {"DEFEAT_GIANT_FISH"}, {"DEFEAT_GIANT_SKULL"}, {"DEFEAT_ICE_DRAGON"}, {"DEFEAT_FIRE_DRAGON"},
-    {"GAME_COMPLETE"}, {"BIG_CAT_JOINED"}, {"WATER_CAT_JOINED"}, {"DARK_CAT_JOINED"}, {"SMALL_CAT_JOINED"},
-    {"GLIDE_CAT_JOINED"}, {"ALL_BELLS"}, {"GLIDE"}, {"DEAD_9_TIMES"}, {"SECRET_LEVELS"}, {"SNOWMEN"}, {"1000_COINS"},
-    {"BUTTERFLY"}, {"WATER"}, {"ALL_HELPERS"},
+    {"DEFEAT_GIANT_BEETLE"},
+    {"DEFEAT_GIANT_FISH"},
+    {"DEFEAT_GIANT_SKULL"},
+    {"DEFEAT_ICE_DRAGON"},
+    {"DEFEAT_FIRE_DRAGON"},
+    {"GAME_COMPLETE"},
+    {"BIG_CAT_JOINED"},
+    {"WATER_CAT_JOINED"},
+    {"DARK_CAT_JOINED"},
+    {"SMALL_CAT_JOINED"},
+    {"GLIDE_CAT_JOINED"},
+    {"ALL_BELLS"},
+    {"GLIDE"},
+    {"DEAD_9_TIMES"},
+    {"SECRET_LEVELS"},
+    {"SNOWMEN"},
+    {"1000_COINS"},
+    {"BUTTERFLY"},
+    {"WATER"},
+    {"ALL_HELPERS"},
 };
 
 using AchievementId = TableId<Achievements>;

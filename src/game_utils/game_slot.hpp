@@ -20,15 +20,15 @@ constexpr int itemBit(int index) {
 struct GameSlot {
     /// The entries of `gameVariables`.
     enum Variable : int {
-        VARIABLE_CAT = 0,         ///< 0 grey, 1 big, 2 water, 3 dark, 4 small, 5 glide.
-        VARIABLE_MAP = 1,         ///< The map camera's x when a level was last chosen.
-        VARIABLE_HELPER = 2,      ///< The summoned helper, 1-7, or 0.
+        VARIABLE_CAT = 0,     ///< 0 grey, 1 big, 2 water, 3 dark, 4 small, 5 glide.
+        VARIABLE_MAP = 1,     ///< The map camera's x when a level was last chosen.
+        VARIABLE_HELPER = 2,  ///< The summoned helper, 1-7, or 0.
         VARIABLE_DEATHS = 3,
         VARIABLE_SNOWMEN = 4,
-        VARIABLE_COINS = 5,       ///< Coins ever picked up; the purse is in the inventory.
-        VARIABLE_FLY = 6,         ///< Butterflies caught.
-        VARIABLE_WATER = 7,       ///< Frames spent in water.
-        VARIABLE_HELP_USED = 8,   ///< A bit for each helper that has been summoned.
+        VARIABLE_COINS = 5,        ///< Coins ever picked up; the purse is in the inventory.
+        VARIABLE_FLY = 6,          ///< Butterflies caught.
+        VARIABLE_WATER = 7,        ///< Frames spent in water.
+        VARIABLE_HELP_USED = 8,    ///< A bit for each helper that has been summoned.
         VARIABLE_LAST_DAY_2 = 10,  ///< The weekday of the last free helper, or -1.
         VARIABLE_RATE_GAME = 11,
         VARIABLE_DOUBLE_TAP = 12,  ///< Sensitivity: 0 low, 1 normal, 2 high.

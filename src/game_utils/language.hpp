@@ -2,7 +2,19 @@
 
 #include <string_view>
 
-enum class Language { English, German, Spanish, French, Italian, Japanese, Korean, Portuguese, Russian, Turkish, Chinese };
+enum class Language {
+    English,
+    German,
+    Spanish,
+    French,
+    Italian,
+    Japanese,
+    Korean,
+    Portuguese,
+    Russian,
+    Turkish,
+    Chinese
+};
 
 /// The language for a locale such as "pt-BR": English, unless the game has been translated for it.
 Language fetchLanguage(std::string_view locale);

@@ -66,8 +66,10 @@ void readArray(const json& list, std::array<Entry, Size>& entries, Range range, 
 
 GameSlot readSlot(const json& record) {
     GameSlot slot;
-    forEachArray(slot, [&](const char* name, auto& entries, Range range) { readArray(record.at(name), entries, range, name); });
-    for (const auto& [variable, range] : VariableRanges) requireWithin(slot.gameVariables[variable], range, "gameVariables");
+    forEachArray(
+        slot, [&](const char* name, auto& entries, Range range) { readArray(record.at(name), entries, range, name); });
+    for (const auto& [variable, range] : VariableRanges)
+        requireWithin(slot.gameVariables[variable], range, "gameVariables");
     return slot;
 }
 
