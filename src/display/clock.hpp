@@ -24,7 +24,7 @@ public:
 
 protected:
     Animated() = default;
-    ~Animated() = default;
+    virtual ~Animated() = default;
 
 private:
     friend class Clock;
