@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "game_utils/save_manager.hpp"
+#include "platform/platform.hpp"
 #include "sound_system.hpp"
 #include "strings_manager.hpp"
 #include "texture_manager.hpp"
