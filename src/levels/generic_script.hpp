@@ -1,5 +1,7 @@
 #pragma once
 
+#include "base/geometry.hpp"
+
 /// A placement record: where one thing of a layout stands. Its type gives the other fields their meaning.
 template <class Type>
 struct GenericScript {
@@ -10,6 +12,9 @@ struct GenericScript {
     double height = 0;
     double rotation = 0;
     int ai = 0;
+
+    /// For the types whose `width` and `height` are a size.
+    constexpr Rect box() const { return {x, y, width, height}; }
 
     friend constexpr bool operator==(const GenericScript&, const GenericScript&) = default;
 };

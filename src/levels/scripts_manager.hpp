@@ -3,6 +3,7 @@
 #include <string_view>
 #include <vector>
 
+#include "base/direction.hpp"
 #include "levels/script_types.hpp"
 
 class LevelData;
@@ -16,8 +17,7 @@ struct ScriptsManager {
     /// Where the cat starts: its top-left corner.
     int initialXPos = 0;
     int initialYPos = 0;
-    /// 1 when the cat starts facing right, 0 when left.
-    int initialDirection = 0;
+    Direction initialDirection = LEFT;
     int goldenCatXPos = 0;
     int goldenCatYPos = 0;
 

@@ -1,6 +1,6 @@
 #include "levels/tile_symbols.hpp"
 
-#include <charconv>
+#include "levels/numbered_symbol.hpp"
 
 namespace {
 
@@ -34,18 +34,10 @@ constexpr TileRun TileRuns[] = {
 }  // namespace
 
 std::optional<int> getTileId(std::string_view symbolClass) {
-    const auto numberStart = symbolClass.find_first_of("123456789");
-    if (numberStart == symbolClass.npos) return std::nullopt;
-
-    int number = 0;
-    const char* const end = symbolClass.data() + symbolClass.size();
-    if (std::from_chars(symbolClass.data() + numberStart, end, number).ptr != end) return std::nullopt;
-
-    const std::string_view family = symbolClass.substr(0, numberStart);
+    const NumberedSymbol symbol = splitNumber(symbolClass);
     for (const TileRun& run : TileRuns) {
-        if (number >= run.firstNumber && number <= run.lastNumber && run.family == family) {
-            return run.firstId + number - run.firstNumber;
-        }
+        if (symbol.isIn(run.family, run.firstNumber, run.lastNumber))
+            return run.firstId + symbol.number - run.firstNumber;
     }
     return std::nullopt;
 }
