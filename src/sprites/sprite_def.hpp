@@ -1,9 +1,6 @@
 #pragma once
 
-#include <array>
-#include <cstddef>
 #include <initializer_list>
-#include <string_view>
 
 #include "base/geometry.hpp"
 #include "picture.hpp"
@@ -19,28 +16,11 @@ enum class SpriteClock {
     Stage,
 };
 
-/// Seconds for each picture of a clip, from the first.
-class Durations {
-public:
-    constexpr Durations() = default;
-    constexpr Durations(std::initializer_list<double> list) {
-        for (const double value : list) seconds.at(count++) = value;
-    }
-
-    constexpr const double* begin() const { return seconds.data(); }
-    constexpr const double* end() const { return seconds.data() + count; }
-    constexpr std::size_t size() const { return count; }
-
-private:
-    std::array<double, 20> seconds{};
-    std::size_t count = 0;
-};
-
 /// One animation of a sprite: every picture whose name begins with `prefix`, in name order.
 struct ClipDef {
-    std::string_view prefix;
-    /// Pictures beyond these last 1 / `fps`.
-    Durations durations;
+    const char* prefix = "";
+    /// Seconds for each picture, from the first. Pictures beyond these last 1 / `fps`.
+    std::initializer_list<double> durations = {};
     ClipEnd end = ClipEnd::Loop;
     double fps = 12;
     /// Added to the sprite's own `offset`.
