@@ -13,8 +13,6 @@ public:
     virtual ~Device() = default;
 
     virtual Edition edition() const = 0;
-    /// The system's name, for the subject of a feedback mail.
-    virtual std::string systemName() const = 0;
     /// The player's first language with its region, if it has one: "pt-BR", "fr".
     virtual std::string locale() const = 0;
 
@@ -32,3 +30,8 @@ public:
     /// Ends the program after the current frame.
     virtual void exit() = 0;
 };
+
+/// Spreads 32 random bits over [0, 1). The standard's distributions differ from one library to the next.
+constexpr double unitInterval(std::uint32_t bits) {
+    return bits * 0x1p-32;
+}
