@@ -1,0 +1,9 @@
+#pragma once
+
+#include <SDL.h>
+
+class SdlWindow;
+class Stage;
+
+/// Hands a key, mouse or finger event to the stage, and ignores any other.
+void deliverInput(const SDL_Event& event, const SdlWindow& window, Stage& stage);

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <memory>
+
+class Application;
+class Stage;
+struct Platform;
+
+/// The platform that ships: a window, sound and a save file. Throws `std::runtime_error` when there is no display.
+class SdlPlatform {
+public:
+    SdlPlatform();
+    ~SdlPlatform();
+
+    Platform& interfaces();
+    Stage& stage();
+
+    /// Steps and draws the application 60 times a second, until it exits or its window is closed.
+    void run(Application& application);
+
+private:
+    struct Parts;
+    std::unique_ptr<Parts> parts;
+};
