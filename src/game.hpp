@@ -11,7 +11,8 @@
 /// It needs the `Services` to be running.
 class Game : public Application {
 public:
-    explicit Game(std::unique_ptr<Screen> first = firstScreen(), std::span<const Transition> flow = screenTransitions());
+    explicit Game(std::unique_ptr<Screen> first = firstScreen(),
+                  std::span<const Transition> flow = screenTransitions());
     ~Game() override;
 
     void update() override;

@@ -40,11 +40,13 @@ void GameTest::step(int frames, const std::function<void()>& update) {
 }
 
 int GameTest::stepUntil(const std::function<bool()>& isDone, const std::function<void()>& update, int limit) {
-    return repeatUntil(isDone, [&] { step(1, update); }, limit);
+    return repeatUntil(
+        isDone, [&] { step(1, update); }, limit);
 }
 
 int GameTest::stepUntil(const std::function<bool()>& isDone, Application& game, int limit) {
-    return repeatUntil(isDone, [&] { step(game); }, limit);
+    return repeatUntil(
+        isDone, [&] { step(game); }, limit);
 }
 
 Color GameTest::colorAt(int x, int y) {

@@ -21,11 +21,13 @@ protected:
     void restart();
 
     /// Runs frames as `Game` does, with `update` in the place of a screen.
-    void step(int frames = 1, const std::function<void()>& update = [] {});
+    void step(
+        int frames = 1, const std::function<void()>& update = [] {});
     /// Runs frames of a `Game`.
     void step(Application& game, int frames = 1) { platform.step(game, frames); }
     /// Steps until `isDone`, and returns the number of frames that it took. Fails the test at the limit.
-    int stepUntil(const std::function<bool()>& isDone, const std::function<void()>& update = [] {}, int limit = 3600);
+    int stepUntil(
+        const std::function<bool()>& isDone, const std::function<void()>& update = [] {}, int limit = 3600);
     int stepUntil(const std::function<bool()>& isDone, Application& game, int limit = 3600);
 
     /// The colour that the player sees now at a game pixel.

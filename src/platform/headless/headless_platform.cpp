@@ -4,9 +4,10 @@
 #include "platform/sdl/sdl_system_font.hpp"
 
 HeadlessPlatform::HeadlessPlatform(ScreenSize screen, const Assets& assets)
-    : stage(screen.width, screen.height),
-      systemFont(makeSdlSystemFont()),
-      references{device, assets, audio, storage, *systemFont, gameServices, analytics, rewardedVideo} {}
+    : stage(screen.width, screen.height), systemFont(makeSdlSystemFont()), references{device,      assets,
+                                                                                      audio,       storage,
+                                                                                      *systemFont, gameServices,
+                                                                                      analytics,   rewardedVideo} {}
 
 void HeadlessPlatform::step(Application& application, int frames) {
     for (int frame = 0; frame < frames; ++frame) {

@@ -66,7 +66,8 @@ SdlWindow::Video::Video() {
 SdlWindow::SdlWindow(const Assets& assets) : window(openWindow()) {
     OwnedRenderer renderer = openRenderer(window.get());
     screen = DesktopScreen;
-    if (deployment().edition == Edition::Touch) SDL_GetRendererOutputSize(renderer.get(), &screen.width, &screen.height);
+    if (deployment().edition == Edition::Touch)
+        SDL_GetRendererOutputSize(renderer.get(), &screen.width, &screen.height);
     activeRenderer = SdlRenderer::create(std::move(renderer), screen);
 
     SDL_SetWindowMinimumSize(window.get(), DesktopView.width, DesktopView.height);

@@ -32,8 +32,8 @@ Rect boundsOf(const DrawnQuad& quad) {
 SoftwareRenderer::SoftwareRenderer(OwnedRenderer renderer, ScreenSize screen)
     : SdlRenderer(std::move(renderer), screen) {
     if (screen != DesktopScreen) return;
-    canvas.reset(
-        SDL_CreateTexture(sdl(), SDL_PIXELFORMAT_RGB888, SDL_TEXTUREACCESS_TARGET, DesktopView.width, DesktopView.height));
+    canvas.reset(SDL_CreateTexture(sdl(), SDL_PIXELFORMAT_RGB888, SDL_TEXTUREACCESS_TARGET, DesktopView.width,
+                                   DesktopView.height));
 }
 
 void SoftwareRenderer::beginFrame(Color clearColor) {
