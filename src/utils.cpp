@@ -40,11 +40,11 @@ double EvaluateGfxScale(double width, double height) {
     return std::ranges::min(Zooms);
 }
 
-std::int64_t now() {
+}  // namespace
+
+std::int64_t getTimer() {
     return Utils.platform->device.milliseconds();
 }
-
-}  // namespace
 
 void ScreenMetrics::measureScreen(double width, double height) {
     GFX_SCALE = EvaluateGfxScale(width, height);
@@ -64,22 +64,22 @@ void Settings::setDoubleTapSensitivity(int sensitivity) {
 }
 
 void LevelTimer::StartTimer() {
-    TimerPlayStartedAt = now();
+    TimerPlayStartedAt = getTimer();
 }
 
 void LevelTimer::StartPause() {
-    if (TimerPlayStartedAt != Never) TimerPauseStartedAt = now();
+    if (TimerPlayStartedAt != Never) TimerPauseStartedAt = getTimer();
 }
 
 void LevelTimer::EndPause() {
     if (TimerPauseStartedAt == Never) return;
-    TimerPauseTotal += now() - TimerPauseStartedAt;
+    TimerPauseTotal += getTimer() - TimerPauseStartedAt;
     TimerPauseStartedAt = Never;
 }
 
 int LevelTimer::GetLevelTimeSeconds() const {
     if (TimerPlayStartedAt == Never) return GameSlot::NoTime;
-    return static_cast<int>((now() - TimerPlayStartedAt - TimerPauseTotal) / MillisecondsPerSecond) + TimerPenalty;
+    return static_cast<int>((getTimer() - TimerPlayStartedAt - TimerPauseTotal) / MillisecondsPerSecond) + TimerPenalty;
 }
 
 std::string LevelTimer::GetFormattedTimeString(int seconds) {

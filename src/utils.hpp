@@ -138,3 +138,6 @@ struct GlobalState : ScreenMetrics, DisplayLayers, Settings, PanelRequests, Leve
 };
 
 extern GlobalState Utils;
+
+/// Milliseconds since the program started. It stands still within a frame.
+std::int64_t getTimer();

@@ -55,6 +55,9 @@ public:
         return added;
     }
 
+    /// Takes a slot even for null.
+    void addSlot(std::unique_ptr<T> object) { slots.push_back(std::move(object)); }
+
     template <class U = T, class... Args>
     U& emplace(Args&&... args) {
         return add(std::make_unique<U>(std::forward<Args>(args)...));

@@ -4,7 +4,7 @@
 
 #include "levels/cameras/screen_camera.hpp"
 #include "levels/level.hpp"
-#include "texture_manager.hpp"
+#include "picture.hpp"
 #include "utils.hpp"
 
 namespace {

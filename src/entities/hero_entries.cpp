@@ -195,8 +195,8 @@ void Hero::levelStartAnimation() {
 void Hero::levelCompleteAnimation() {
     show(HeroClip::LevelComplete, Pose::Ground);
     level.blockInput();
-    level.soundHud->disablePause();
-    level.helpersManager->flyAway();
+    // TODO(hud): level.soundHud->disablePause();
+    // TODO(helpers): level.helpersManager->flyAway();
     SoundSystem::StopMusic();
     SoundSystem::PlayMusic("victory");
     xVel = 0;
@@ -208,7 +208,7 @@ void Hero::gameOverAnimation() {
     pose = Pose::Ground;
     recordDeath();
     SoundSystem::StopMusic(true);
-    level.soundHud->disablePause();
+    // TODO(hud): level.soundHud->disablePause();
     level.blockInput();
     adopt(StandGait);
     stop();

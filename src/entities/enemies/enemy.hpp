@@ -38,8 +38,6 @@ public:
     /// Whether its own big snowballs can come back and hit it.
     virtual bool isHurtBySnowballs() const { return false; }
 
-    /// Whether its respawn group must build a new one in place of resetting it.
-    virtual bool isDead() const { return dead; }
     /// Puts it back where it started, in sight and with an energy of 1. A kind enters its first state itself.
     virtual void reset();
 
