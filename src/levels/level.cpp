@@ -1,0 +1,165 @@
+#include "levels/level.hpp"
+
+#include "entities/enemies/enemies_manager.hpp"
+#include "entities/hero.hpp"
+#include "entities/particles/particles_manager.hpp"
+#include "levels/cameras/game_camera.hpp"
+#include "levels/collisions/collisions_manager.hpp"
+#include "levels/cutscenes/cutscenes_manager.hpp"
+#include "levels/groups/groups_manager.hpp"
+#include "levels/level_data.hpp"
+#include "levels/level_input.hpp"
+#include "levels/level_numbers.hpp"
+#include "levels/level_physics.hpp"
+#include "levels/scripts_manager.hpp"
+#include "levels/world_layers.hpp"
+#include "sound_system.hpp"
+#include "utils.hpp"
+
+namespace {
+
+/// True in the frame in which a countdown runs out. One that stands at 0 never does.
+bool countDown(int& framesLeft) {
+    return framesLeft > 0 && --framesLeft == 0;
+}
+
+}  // namespace
+
+Level::Level(LayoutClip layout) : IS_SECRET_LEVEL(isSecretLevel(Utils.CurrentLevel)), levelMap(std::move(layout)) {
+    Utils.ResetGameplay();
+    Utils.CheckPause = false;
+    Utils.NoMusicBeingPlayed = false;
+    Utils.PlayerCoins = 0;
+    Utils.SEA_LEVEL = 0;
+    Utils.IS_DARK = false;
+    Utils.IS_LAVA = false;
+    Utils.IS_GOLDEN_CAT = false;
+    // Game overs add up only while the same level is tried again and again.
+    if (Utils.GAME_OVER_AT_LEVEL != Utils.CurrentLevel) Utils.GAME_OVER_COUNTER = 0;
+}
+
+Level::~Level() {
+    Utils.NoMusicBeingPlayed = false;
+    // A cutscene may hold on to anything in the level, so it goes first.
+    cutscenesManager.reset();
+}
+
+void Level::init() {
+    layers = std::make_unique<WorldLayers>();
+    levelData = std::make_unique<LevelData>();
+    levelPhysics = std::make_unique<LevelPhysics>(*this);
+    scriptsManager = std::make_unique<ScriptsManager>(levelMap, *levelData);
+    initManagers();
+    initHeroes();
+    camera = getCamera();
+    collisionsManager->postInit();
+    // TODO(items): itemsManager->postInit()
+    // TODO(hud): hud, then soundHud with showPause and enablePause
+    input = std::make_unique<LevelInput>(*this);
+    initStateMachine();
+    initScript();
+}
+
+// Within a layer, what is built later is drawn in front.
+void Level::initManagers() {
+    // TODO(scenery): backgroundsManager, darkManager
+    // TODO(items): itemsManager
+    collisionsManager = std::make_unique<CollisionsManager>(*this);
+    // TODO(scenery): decorationsManager
+    enemiesManager = std::make_unique<EnemiesManager>(*this);
+    // TODO(helpers): helpersManager
+    particlesManager = std::make_unique<ParticlesManager>(*this, *Utils.world);
+    topParticlesManager = std::make_unique<ParticlesManager>(*this, *Utils.topWorld);
+    // TODO(bullets): bulletsManager
+    groupsManager = std::make_unique<GroupsManager>(*this);
+    // TODO(npcs): npcsManager
+    cutscenesManager = std::make_unique<CutscenesManager>();
+}
+
+void Level::initHeroes() {
+    const ScriptsManager& start = *scriptsManager;
+    const auto chosen = static_cast<Cat>(Utils.Slot.gameVariables[GameSlot::VARIABLE_CAT]);
+    for (int index = 0; index < CatCount; ++index) {
+        const auto cat = static_cast<Cat>(index);
+        Hero& built = *heroes.emplace_back(makeHero(cat, *this, start.initialXPos, start.initialYPos, start.initialDirection));
+        built.sprite->visible = cat == chosen;
+        if (cat == chosen) activeHero = &built;
+    }
+}
+
+std::unique_ptr<ScreenCamera> Level::getCamera() {
+    return std::make_unique<GameCamera>(*this);
+}
+
+void Level::update() {
+    takePauseRequest();
+    updateMusicRestart();
+    input->update();
+    updateExitWalk();
+    if (Utils.FreezeOn) {
+        updateFrozen();
+    } else {
+        updateObjects();
+    }
+    camera->update();
+    updateScreenPositions();
+    // TODO(hud): hud, then soundHud
+    topParticlesManager->updatePostScreenPositions();
+    updateScript();
+}
+
+void Level::takePauseRequest() {
+    if (std::exchange(Utils.CheckPause, false) && !GAME_OVER_FLAG && !LEVEL_WON_FLAG) Utils.PauseOn = true;
+}
+
+void Level::updateMusicRestart() {
+    if (!countDown(musicPauseFramesLeft)) return;
+    SoundSystem::StopMusic(true);
+    SoundSystem::PlayLevelMusic();
+}
+
+void Level::updateExitWalk() {
+    if (!isExiting()) return;
+    leftPressed = true;
+    if (countDown(exitWalkFramesLeft)) EXIT_FLAG = true;
+}
+
+void Level::updateObjects() {
+    cutscenesManager->update();
+    // TODO(scenery): backgroundsManager
+    groupsManager->update();
+    collisionsManager->update();
+    // TODO(scenery): decorationsManager
+    enemiesManager->update();
+    // TODO(helpers): helpersManager
+    // TODO(npcs): npcsManager
+    // TODO(bullets): bulletsManager
+    hero().update();
+    collisionsManager->postUpdate();
+    particlesManager->update();
+    topParticlesManager->update();
+    // TODO(items): itemsManager
+    // TODO(scenery): darkManager
+}
+
+void Level::updateFrozen() {
+    if (countDown(freezeFramesLeft)) Utils.FreezeOn = false;
+    hero().updateFreeze();
+    // TODO(items): itemsManager->updateFreeze()
+}
+
+void Level::updateScreenPositions() {
+    // TODO(scenery): backgroundsManager
+    // TODO(items): itemsManager
+    collisionsManager->updateScreenPositions(*camera);
+    // TODO(scenery): decorationsManager
+    enemiesManager->updateScreenPositions(*camera);
+    // TODO(helpers): helpersManager
+    // TODO(npcs): npcsManager
+    // TODO(bullets): bulletsManager
+    hero().updateScreenPosition(*camera);
+    cutscenesManager->updateScreenPositions(*camera);
+    particlesManager->updateScreenPositions(*camera);
+    topParticlesManager->updateScreenPositions(*camera);
+    // TODO(scenery): darkManager
+}
