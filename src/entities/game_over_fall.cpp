@@ -19,7 +19,10 @@ constexpr double BottomMargin = 64;
 }  // namespace
 
 GameOverFall::GameOverFall(Hero& hero)
-    : hero(hero), gameOverSprite(HeroGameOverParticleSprite, *Utils.topWorld), gameOverYPos(hero.centre().y), gameOverYVel(-HopSpeed) {
+    : hero(hero),
+      gameOverSprite(HeroGameOverParticleSprite, *Utils.topWorld),
+      gameOverYPos(hero.centre().y),
+      gameOverYVel(-HopSpeed) {
     gameOverSprite.gfxHandleClip().showFrame(static_cast<int>(hero.cat()) + 1);
     gameOverSprite.visible = false;
 }

@@ -29,7 +29,6 @@ void GoldenGlow::update(Entity& cat) {
 
 void GoldenGlow::tint(Entity& cat) const {
     const double pulse = std::sin(phase);
-    cat.sprite->filter = ColorFilter{.brightness = std::min(std::abs(pulse), MaxBrightness),
-                          .tint = Yellow,
-                          .tintAmount = std::min(pulse, MaxTint)};
+    cat.sprite->filter = ColorFilter{
+        .brightness = std::min(std::abs(pulse), MaxBrightness), .tint = Yellow, .tintAmount = std::min(pulse, MaxTint)};
 }

@@ -42,7 +42,8 @@ void splashMud(ParticlesManager& particles, Point from, Direction side, double s
     const int picture = roundToInt(2 * randomUnit());
     const double xVel = sign(side) * (0.5 + 0.5 * randomUnit());
     const double yVel = -(1 + 2 * randomUnit());
-    particles.pushParticle(MudParticleSprite, {.at = from, .velocity = {xVel, yVel}, .picture = picture, .limit = surfaceY});
+    particles.pushParticle(MudParticleSprite,
+                           {.at = from, .velocity = {xVel, yVel}, .picture = picture, .limit = surfaceY});
 }
 
 }  // namespace

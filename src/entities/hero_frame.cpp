@@ -147,8 +147,9 @@ void Hero::turnBack() {
 
 void Hero::coast() {
     const double pace = std::abs(xVel);
-    const bool hasSlowed = isIn(Running) ? pace < SlowestRunSpeed
-                                         : IS_ON_ICE || (pace < StandStillSpeed && walking_counter > ShortestWalkFrames);
+    const bool hasSlowed = isIn(Running)
+                               ? pace < SlowestRunSpeed
+                               : IS_ON_ICE || (pace < StandStillSpeed && walking_counter > ShortestWalkFrames);
     if (hasSlowed) stateMachine.performAction(HeroAction::ZeroXVel);
     grip.relax(isOnSlipperyGround());
 }

@@ -27,6 +27,18 @@ int randomInt(int count) {
     return truncToInt(randomUnit() * count);
 }
 
+double randomBetween(double low, double high) {
+    return low + randomUnit() * (high - low);
+}
+
+bool randomChance(double percent) {
+    return randomUnit() * 100 < percent;
+}
+
+double randomAngle() {
+    return randomUnit() * 2 * Pi;
+}
+
 Random::Random(int seed) {
     int previous = MSEED - std::abs(seed);
     int value = 1;

@@ -6,6 +6,12 @@
 double randomUnit();
 /// An unseeded whole number in [0, count).
 int randomInt(int count);
+/// In [low, high).
+double randomBetween(double low, double high);
+/// True in `percent` of a hundred cases.
+bool randomChance(double percent);
+/// Any direction, in radians.
+double randomAngle();
 
 /// A seeded generator, by Knuth's subtractive method: the same seed gives the same numbers everywhere.
 class Random {

@@ -1,5 +1,6 @@
 #include "levels/level.hpp"
 
+#include "entities/bullets/bullets_manager.hpp"
 #include "entities/enemies/enemies_manager.hpp"
 #include "entities/hero.hpp"
 #include "entities/particles/particles_manager.hpp"
@@ -70,7 +71,7 @@ void Level::initManagers() {
     // TODO(helpers): helpersManager
     particlesManager = std::make_unique<ParticlesManager>(*this, *Utils.world);
     topParticlesManager = std::make_unique<ParticlesManager>(*this, *Utils.topWorld);
-    // TODO(bullets): bulletsManager
+    bulletsManager = std::make_unique<BulletsManager>(*this);
     groupsManager = std::make_unique<GroupsManager>(*this);
     // TODO(npcs): npcsManager
     cutscenesManager = std::make_unique<CutscenesManager>();
@@ -81,7 +82,8 @@ void Level::initHeroes() {
     const auto chosen = static_cast<Cat>(Utils.Slot.gameVariables[GameSlot::VARIABLE_CAT]);
     for (int index = 0; index < CatCount; ++index) {
         const auto cat = static_cast<Cat>(index);
-        Hero& built = *heroes.emplace_back(makeHero(cat, *this, start.initialXPos, start.initialYPos, start.initialDirection));
+        Hero& built =
+            *heroes.emplace_back(makeHero(cat, *this, start.initialXPos, start.initialYPos, start.initialDirection));
         built.sprite->visible = cat == chosen;
         if (cat == chosen) activeHero = &built;
     }
@@ -133,7 +135,7 @@ void Level::updateObjects() {
     enemiesManager->update();
     // TODO(helpers): helpersManager
     // TODO(npcs): npcsManager
-    // TODO(bullets): bulletsManager
+    bulletsManager->update();
     hero().update();
     collisionsManager->postUpdate();
     particlesManager->update();
@@ -156,7 +158,7 @@ void Level::updateScreenPositions() {
     enemiesManager->updateScreenPositions(*camera);
     // TODO(helpers): helpersManager
     // TODO(npcs): npcsManager
-    // TODO(bullets): bulletsManager
+    bulletsManager->updateScreenPositions(*camera);
     hero().updateScreenPosition(*camera);
     cutscenesManager->updateScreenPositions(*camera);
     particlesManager->updateScreenPositions(*camera);

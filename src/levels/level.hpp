@@ -7,6 +7,7 @@
 #include "game_utils/state_machine.hpp"
 #include "levels/layout_clip.hpp"
 
+class BulletsManager;
 class CollisionsManager;
 class Cutscene;
 class CutscenesManager;
@@ -123,7 +124,7 @@ public:
     // TODO(helpers): helpersManager
     std::unique_ptr<ParticlesManager> particlesManager;
     std::unique_ptr<ParticlesManager> topParticlesManager;
-    // TODO(bullets): bulletsManager
+    std::unique_ptr<BulletsManager> bulletsManager;
     std::unique_ptr<GroupsManager> groupsManager;
     // TODO(npcs): npcsManager
     std::unique_ptr<CutscenesManager> cutscenesManager;

@@ -34,7 +34,8 @@ constexpr int ButterflyFanfareFrames = 101;
 constexpr double HeadPoundShake = 4;
 
 /// For every cat but the grey one, in the order of `Cat`.
-constexpr AchievementId CatAchievements[] = {"BIG_CAT_JOINED", "WATER_CAT_JOINED", "DARK_CAT_JOINED", "SMALL_CAT_JOINED", "GLIDE_CAT_JOINED"};
+constexpr AchievementId CatAchievements[] = {"BIG_CAT_JOINED", "WATER_CAT_JOINED", "DARK_CAT_JOINED",
+                                             "SMALL_CAT_JOINED", "GLIDE_CAT_JOINED"};
 
 constexpr int HelperCount = 7;
 /// The free helper is one of the first four, and against the first boss always the first.
@@ -56,7 +57,8 @@ void trackLevelEvent(std::string_view action) {
 bool isRandomHelperDue() {
     const Platform& platform = *Utils.platform;
     return !isTownLevel(Utils.CurrentLevel) && !Utils.IS_ON_WINDOWS && platform.device.isNetworkReachable() &&
-           Utils.RandomHelperCounter >= StartsBeforeFirstOffer && Utils.CurrentDay != saved(GameSlot::VARIABLE_LAST_DAY_2) &&
+           Utils.RandomHelperCounter >= StartsBeforeFirstOffer &&
+           Utils.CurrentDay != saved(GameSlot::VARIABLE_LAST_DAY_2) &&
            Utils.GAME_OVER_COUNTER < GameOversWithoutOffer && platform.rewardedVideo.isVideoAvailable();
 }
 
@@ -182,7 +184,8 @@ void Level::changeHelper(int index, [[maybe_unused]] bool isRandom) {
     usedHelpers |= 1 << (index - 1);
     SaveManager::SaveGameVariables();
     constexpr unsigned AllHelpers = (1U << HelperCount) - 1;
-    AchievementsManager::SubmitAchievement("ALL_HELPERS", std::popcount(usedHelpers & AllHelpers) * 100.0 / HelperCount);
+    AchievementsManager::SubmitAchievement("ALL_HELPERS",
+                                           std::popcount(usedHelpers & AllHelpers) * 100.0 / HelperCount);
 }
 
 void Level::setRandomHelper() {

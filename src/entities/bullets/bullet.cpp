@@ -150,11 +150,12 @@ void Bullet::throwSnow(const SpriteDef& puff, int count, double spread) {
     const auto scatter = [] { return SnowScatter * (2 * randomUnit() - 1); };
     const double onward = xVel < 0 ? -spread : spread;
     for (int i = 0; i < count; ++i) {
-        level.particlesManager->pushParticle(puff, {.at = position() + Point{scatter(), scatter()},
-                                                    .velocity = {onward * (0.5 * i + 1 + randomUnit()), -(2 + randomUnit())},
-                                                    .friction = SnowFriction,
-                                                    .picture = 1 + i % 2,
-                                                    .gravity = (randomInt(2) + i + 1) * 0.1});
+        level.particlesManager->pushParticle(puff,
+                                             {.at = position() + Point{scatter(), scatter()},
+                                              .velocity = {onward * (0.5 * i + 1 + randomUnit()), -(2 + randomUnit())},
+                                              .friction = SnowFriction,
+                                              .picture = 1 + i % 2,
+                                              .gravity = (randomInt(2) + i + 1) * 0.1});
     }
 }
 
@@ -163,6 +164,7 @@ void Bullet::fireBulletImpact() {
     for (const Direction side : {LEFT, RIGHT}) {
         if (randomUnit() <= 0.25) continue;
         level.particlesManager->pushBackParticle(
-            FireSparkleParticleSprite, {.at = position(), .velocity = {sign(side) * randomUnit(), -(1 + randomUnit())}});
+            FireSparkleParticleSprite,
+            {.at = position(), .velocity = {sign(side) * randomUnit(), -(1 + randomUnit())}});
     }
 }

@@ -274,7 +274,8 @@ void Bullet::burnFlame() {
 
 void Bullet::flyComet() {
     if (flight.age > flight.hangsUntil) {
-        yVel = flight.sinking ? std::min(yVel + CometSinkGravity, CometSinkSpeed) : std::min(yVel + Gravity, CometMaxSpeed);
+        yVel = flight.sinking ? std::min(yVel + CometSinkGravity, CometSinkSpeed)
+                              : std::min(yVel + Gravity, CometMaxSpeed);
     }
     if (flight.aboveLowerFloor && yPos >= LowerFloorY) flight.passesTiles = flight.aboveLowerFloor = false;
     if (!flight.sinking && yPos >= Utils.SEA_LEVEL) splashComet();

@@ -19,7 +19,10 @@ constexpr double MarkerReach = 24;
 }  // namespace
 
 Enemy::Enemy(Level& level, double x, double y, Direction direction, int aiIndex)
-    : Entity(level, x, y, direction), ai_index(aiIndex), ORIGINAL_DIRECTION(direction), swayPhase(randomUnit() * 2 * Pi) {
+    : Entity(level, x, y, direction),
+      ai_index(aiIndex),
+      ORIGINAL_DIRECTION(direction),
+      swayPhase(randomUnit() * 2 * Pi) {
     stateMachine.setFunctionToState(EnemyState::Dead, [this] { dead = true; });
     fetchScripts();
 }

@@ -38,9 +38,10 @@ constexpr Kick WallKicks[] = {{{0, 0}, 0.8, 0.55}, {{1, 0}, 1.25, 1.5}};
 Particle& pushPuff(ParticlesManager& pool, const Entity& entity, const Kick& kick, double power) {
     const int firstPicture = randomChance(20) ? 2 : 1;
     const Point corner{kick.corner.x * entity.WIDTH, kick.corner.y * entity.HEIGHT};
-    Particle& puff = pool.pushBackParticle(SmokeParticleSprite, {.at = entity.position() + corner,
-                              .velocity = thrown(randomBetween(kick.fromAngle, kick.toAngle), power),
-                              .friction = SmokeFriction});
+    Particle& puff = pool.pushBackParticle(SmokeParticleSprite,
+                                           {.at = entity.position() + corner,
+                                            .velocity = thrown(randomBetween(kick.fromAngle, kick.toAngle), power),
+                                            .friction = SmokeFriction});
     puff.clip().playFrom(firstPicture);
     return puff;
 }
@@ -87,7 +88,7 @@ void ParticlesManager::hurtImpactParticle(const Entity& entity, Point blow) {
 void ParticlesManager::createUseItemParticles(const SpriteDef& item, ClipNumber appearClip) {
     Particle& picture = pushParticle(item, {.at = {0, -32}, .clip = appearClip.value});
     picture.rule = showUsedItem;
-    picture.setEntity(*level.hero);
+    picture.setEntity(level.hero());
 }
 
 void ParticlesManager::airParticles(Point at) {
@@ -200,7 +201,8 @@ void ParticlesManager::createLeaf(Point at, double extraSpeed) {
     constexpr double QuickFlutter[] = {0.06, 0.06, 0.06, 0.06, 0.12, 0.06};
 
     GameClip& leaf =
-        pushParticle(GreenLeafBackgroundParticleSprite, {.at = at, .clip = eitherPicture(), .speed = extraSpeed}).clip();
+        pushParticle(GreenLeafBackgroundParticleSprite, {.at = at, .clip = eitherPicture(), .speed = extraSpeed})
+            .clip();
     if (randomChance(50)) {
         for (int index = 0; const double seconds : QuickFlutter) leaf.setFrameDuration(index++, seconds);
     }

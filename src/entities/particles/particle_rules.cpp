@@ -16,10 +16,18 @@ constexpr double LightGravity = 0.1;
 constexpr double Gravity = 0.2;
 constexpr double QuarterTurn = Pi / 2;
 
-Rect viewOf(const Particle& p) { return p.level.camera->getCameraRect(); }
-double viewMiddleOf(const Particle& p) { return viewOf(p).x + p.level.camera->HALF_WIDTH; }
-bool isAboveView(const Particle& p) { return p.position.y < viewOf(p).y - TileSize; }
-bool isBelowView(const Particle& p) { return p.position.y > viewOf(p).bottom() + TileSize; }
+Rect viewOf(const Particle& p) {
+    return p.level.camera->getCameraRect();
+}
+double viewMiddleOf(const Particle& p) {
+    return viewOf(p).x + p.level.camera->HALF_WIDTH;
+}
+bool isAboveView(const Particle& p) {
+    return p.position.y < viewOf(p).y - TileSize;
+}
+bool isBelowView(const Particle& p) {
+    return p.position.y > viewOf(p).bottom() + TileSize;
+}
 
 /// Whether it is falling into anything but an empty cell. `reach` is from its centre down to its underside.
 bool isLanding(const Particle& p, double reach = 0) {
@@ -37,12 +45,18 @@ void blinkAfter(Particle& p, int steps) {
     if (p.age > steps) p.blink(3, 7);
 }
 
-void flicker(Particle& p) { p.blink(2, 7); }
+void flicker(Particle& p) {
+    p.blink(2, 7);
+}
 
 template <int Steps>
-void linger(Particle& p) { blinkAfter(p, Steps); }
+void linger(Particle& p) {
+    blinkAfter(p, Steps);
+}
 
-void endWithClip(Particle& p) { p.dead = p.clip().isComplete(); }
+void endWithClip(Particle& p) {
+    p.dead = p.clip().isComplete();
+}
 
 void flickerAfterClip(Particle& p) {
     if (p.clip().isComplete()) flicker(p);
@@ -50,9 +64,13 @@ void flickerAfterClip(Particle& p) {
 
 // Marks, labels and sparkles.
 
-void sparkle(Particle& p) { blinkAfter(p, p.launch.lifetime - 1); }
+void sparkle(Particle& p) {
+    blinkAfter(p, p.launch.lifetime - 1);
+}
 
-void crackle(Particle& p) { p.blink(3, 3); }
+void crackle(Particle& p) {
+    p.blink(3, 3);
+}
 
 void markHit(Particle& p) {
     if (p.age > 5) p.blink(2, 10);

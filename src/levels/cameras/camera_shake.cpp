@@ -2,7 +2,6 @@
 
 #include <cmath>
 
-#include "base/numbers.hpp"
 #include "game_utils/random.hpp"
 
 namespace {
@@ -40,7 +39,7 @@ void CameraShake::update() {
 }
 
 void CameraShake::stepRandom() {
-    const double angle = randomUnit() * 2 * Pi;
+    const double angle = randomAngle();
     currentOffset = Point{std::sin(angle), std::cos(angle)} * shakePower;
     if (quakeTime-- < 0) shakePower *= Decay;
 }

@@ -12,7 +12,8 @@ constexpr double InnerMargin = -16;
 
 }  // namespace
 
-Collision::Collision(Level& level, double x, double y) : xPos(x), yPos(y), level(level), originalXPos(x), originalYPos(y) {}
+Collision::Collision(Level& level, double x, double y)
+    : xPos(x), yPos(y), level(level), originalXPos(x), originalYPos(y) {}
 
 Collision::Collision(Level& level, const Rect& area) : Collision(level, area.x, area.y) {
     WIDTH = area.width;

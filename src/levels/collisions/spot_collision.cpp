@@ -1,5 +1,6 @@
 #include "levels/collisions/spot_collision.hpp"
 
+#include "display/container.hpp"
 #include "levels/cameras/screen_camera.hpp"
 #include "picture.hpp"
 #include "utils.hpp"

@@ -24,7 +24,7 @@ LevelIntroCutscene::LevelIntroCutscene(Level& level) : Cutscene(level) {
 
     doorwayColumn = cellOf(hero.centre().x);
     doorwayRow = cellOf(hero.centre().y);
-    for (int column = doorwayColumn; TileValue& kept : doorwayTiles) {
+    for (int column = doorwayColumn; TileValue & kept : doorwayTiles) {
         kept = level.levelData->getTileValueAt(column, doorwayRow);
         level.levelData->setTileValueAt(column++, doorwayRow, TileValue::Empty);
     }

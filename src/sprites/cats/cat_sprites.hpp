@@ -59,7 +59,8 @@ inline constexpr SpriteDef HeroSprite{
 inline constexpr SpriteDef BigCatHeroSprite{
     .pivot = CatPivot,
     .offset = CatOffset,
-    .clips = {CAT_CLIPS("bigCatHero", 0, 12, .durations = {0.08, 0.08, 0.16, 0.08, 0.16, 0.2, 0.2, 0.2, 0.2, 0.2, 0.2})},
+    .clips = {CAT_CLIPS("bigCatHero", 0, 12,
+                        .durations = {0.08, 0.08, 0.16, 0.08, 0.16, 0.2, 0.2, 0.2, 0.2, 0.2, 0.2})},
 };
 
 inline constexpr SpriteDef WaterCatSprite{
@@ -78,12 +79,13 @@ inline constexpr SpriteDef DarkCatSprite{
 inline constexpr SpriteDef SmallCatSprite{
     .pivot = CatPivot,
     .offset = CatOffset,
-    .clips = {
-        CAT_CLIPS("smallCat", 0, 12, .durations = {0.1, 0.1, 0.1, 0.1}, .end = ClipEnd::Once),
-        {.prefix = "smallCatStandHoleAnim_", .durations = {1, 0.1, 0.1, 0.1}, .end = ClipEnd::Once},
-        {.prefix = "smallCatWalkHoleAnim_", .durations = {0.2, 0.2, 0.2, 0.2}},
-        {.prefix = "smallCatTurnHoleAnim_", .end = ClipEnd::Once},
-    },
+    .clips =
+        {
+            CAT_CLIPS("smallCat", 0, 12, .durations = {0.1, 0.1, 0.1, 0.1}, .end = ClipEnd::Once),
+            {.prefix = "smallCatStandHoleAnim_", .durations = {1, 0.1, 0.1, 0.1}, .end = ClipEnd::Once},
+            {.prefix = "smallCatWalkHoleAnim_", .durations = {0.2, 0.2, 0.2, 0.2}},
+            {.prefix = "smallCatTurnHoleAnim_", .end = ClipEnd::Once},
+        },
 };
 
 inline constexpr SpriteDef GlideCatSprite{

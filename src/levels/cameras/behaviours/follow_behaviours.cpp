@@ -100,7 +100,8 @@ void TunnelVelShiftVerScrollBehaviour::updateBehaviour(ScreenCamera& camera) {
 }
 
 bool TunnelVelShiftVerScrollBehaviour::isMidJump() const {
-    return hero().isIn(HeroState::Jumping) || (hero().isIn(HeroState::FallingRunning) && runningFallFrames < JumpFallFrames);
+    return hero().isIn(HeroState::Jumping) ||
+           (hero().isIn(HeroState::FallingRunning) && runningFallFrames < JumpFallFrames);
 }
 
 void CenteredHorScrollBehaviour::updateBehaviour(ScreenCamera& camera) {
