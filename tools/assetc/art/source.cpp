@@ -85,18 +85,6 @@ Words splitWords(std::string_view text) {
     return words;
 }
 
-Words split(std::string_view text, char separator) {
-    Words pieces(1);
-    for (const char letter : text) {
-        if (letter == separator) {
-            pieces.emplace_back();
-        } else {
-            pieces.back() += letter;
-        }
-    }
-    return pieces;
-}
-
 std::string quote(std::string_view word) {
     return std::string(1, '\'').append(word) + '\'';
 }

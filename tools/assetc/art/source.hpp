@@ -5,6 +5,8 @@
 #include <string_view>
 #include <vector>
 
+#include "assetc/common/text.hpp"
+
 namespace assetc::art {
 
 /// Something wrong in a source, told by code that does not know which line it is working for.
@@ -33,7 +35,6 @@ using Words = std::vector<std::string>;
 
 /// Splits at spaces; "double quotes" hold a word together.
 Words splitWords(std::string_view text);
-Words split(std::string_view text, char separator);
 
 /// A word as error messages show it.
 std::string quote(std::string_view word);

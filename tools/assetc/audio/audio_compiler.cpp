@@ -49,17 +49,17 @@ void runInParallel(const std::vector<std::function<void()>>& jobs) {
     for (auto& worker : workers) worker.get();
 }
 
-void bringUpToDate(const fs::path& output, const std::string& extension, const Recipes& recipes) {
-    const fs::path hashes = output / ".hashes";
-    fs::create_directories(hashes);
-    for (const fs::path& file : findFiles(output, extension)) {
+void bringUpToDate(const Folders& folders, const std::string& extension, const Recipes& recipes) {
+    fs::create_directories(folders.output);
+    fs::create_directories(folders.hashes);
+    for (const fs::path& file : findFiles(folders.output, extension)) {
         if (!recipes.contains(file.stem().string())) fs::remove(file);
     }
 
     std::vector<std::function<void()>> jobs;
     for (const auto& [name, recipe] : recipes) {
-        const fs::path file = output / (name + extension);
-        const fs::path stamp = hashes / name;
+        const fs::path file = folders.output / (name + extension);
+        const fs::path stamp = folders.hashes / name;
         if (fs::exists(file) && fs::exists(stamp) && readFile(stamp) == recipe.hash) continue;
         jobs.push_back([file, stamp, recipe = recipe] {
             fs::remove(stamp);
@@ -78,9 +78,9 @@ Source readSource(const fs::path& path) {
     return source;
 }
 
-void compileSounds(const fs::path& sources, const fs::path& output) {
+void compileSounds(const Folders& folders) {
     Recipes recipes;
-    for (const fs::path& path : findFiles(sources, ".sfx")) {
+    for (const fs::path& path : findFiles(folders.sources, ".sfx")) {
         for (const Source& block : splitBlocks(readSource(path))) {
             const SourceLine& heading = block.front();
             if (heading.word(0) != "effect") heading.fail("unknown word '" + heading.word(0) + "'");
@@ -88,19 +88,19 @@ void compileSounds(const fs::path& sources, const fs::path& output) {
             recipes[heading.word(1)] = {hashOf(block), [block] { return encodeWav(renderEffect(parseEffect(block))); }};
         }
     }
-    bringUpToDate(output, ".wav", recipes);
+    bringUpToDate(folders, ".wav", recipes);
 }
 
-void compileMusic(const fs::path& sources, const fs::path& output) {
-    const Source bandSource = readSource(sources / "house.band");
+void compileMusic(const Folders& folders) {
+    const Source bandSource = readSource(folders.sources / "house.band");
     const Band band = parseBand(bandSource);
     Recipes recipes;
-    for (const fs::path& path : findFiles(sources, ".score")) {
+    for (const fs::path& path : findFiles(folders.sources, ".score")) {
         const Source source = readSource(path);
         recipes[path.stem().string()] = {hashOf(bandSource) + hashOf(source),
                                          [source, &band] { return encodeOgg(renderScore(parseScore(source, band))); }};
     }
-    bringUpToDate(output, ".ogg", recipes);
+    bringUpToDate(folders, ".ogg", recipes);
 }
 
 }  // namespace assetc::audio

@@ -13,7 +13,7 @@ namespace {
 
 constexpr int Channels = 1;
 constexpr int BytesPerSample = 2;
-constexpr float VorbisQuality = 0.3F;
+constexpr float VorbisQuality = 0.2F;
 constexpr std::size_t VorbisChunk = 4096;
 
 void appendLittleEndian(std::string& bytes, std::uint32_t value, int size) {

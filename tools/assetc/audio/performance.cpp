@@ -8,6 +8,8 @@ namespace assetc::audio {
 namespace {
 
 constexpr double RingOutSeconds = 0.3;
+// The encoder treats the two ends of a loop apart, so they meet at zero, in a dip that the downbeat hides.
+constexpr double SeamSeconds = 0.003;
 
 /// Reads one voice's bars of one section into notes.
 class PartReader {
@@ -118,10 +120,13 @@ Performance perform(const Score& score) {
 Samples renderScore(const Score& score) {
     const Performance performance = perform(score);
     Samples mix;
-    for (const auto& [name, notes] : performance.notes) mixInto(mix, renderVoice(score, score.voices.at(name), notes), 0);
+    for (const auto& [name, notes] : performance.notes)
+        mixInto(mix, renderVoice(score, score.voices.at(name), notes), 0);
 
     if (score.loops) {
         wrapAround(mix, sampleCount(performance.seconds));
+        fadeIn(mix, SeamSeconds);
+        fadeOut(mix, SeamSeconds);
     } else {
         mix.resize(sampleCount(performance.seconds + RingOutSeconds));
         fadeOut(mix, RingOutSeconds);

@@ -62,18 +62,6 @@ std::vector<Setting> settingsOf(const SourceLine& line, std::size_t first) {
     return settings;
 }
 
-std::vector<std::string> split(std::string_view text, char separator) {
-    std::vector<std::string> pieces(1);
-    for (const char letter : text) {
-        if (letter == separator) {
-            pieces.emplace_back();
-        } else {
-            pieces.back() += letter;
-        }
-    }
-    return pieces;
-}
-
 std::optional<int> takePitchClass(std::string_view& text) {
     constexpr std::string_view Keyboard = "C D EF G A B";
     if (text.empty() || Keyboard.find(text[0]) == std::string_view::npos) return std::nullopt;

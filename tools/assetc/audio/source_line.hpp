@@ -5,6 +5,8 @@
 #include <string_view>
 #include <vector>
 
+#include "assetc/common/text.hpp"
+
 namespace assetc::audio {
 
 /// One line of a sound source, split into words, that can blame itself by file and line number.
@@ -33,8 +35,6 @@ Source splitSource(const std::string& fileName, const std::string& text);
 
 /// The settings that make up the rest of a line, from its word `first` on.
 std::vector<Setting> settingsOf(const SourceLine& line, std::size_t first);
-
-std::vector<std::string> split(std::string_view text, char separator);
 
 /// Takes a letter and its sharp or flat off the front of `text`, and gives the semitones above C.
 std::optional<int> takePitchClass(std::string_view& text);
