@@ -1,12 +1,52 @@
 #include "states/transitions.hpp"
 
+#include "levels/level.hpp"
+#include "sound_system.hpp"
 #include "states/fading/quad_fade.hpp"
+#include "states/level_state.hpp"
 #include "states/logo_states.hpp"
+#include "utils.hpp"
 
 namespace {
 
+bool isLostLevel(const Screen& screen) {
+    const auto* host = dynamic_cast<const LevelState*>(&screen);
+    return host && host->level().GAME_OVER_FLAG;
+}
+
+void saveLevel(Screen& host) {
+    static_cast<LevelState&>(host).updateSlotDataAndSave();
+}
+
+void fadeMusic(Screen&) {
+    SoundSystem::StopMusic();
+}
+
+void hurryMapMusic() {
+    Utils.SpeedUpMapMusic = true;
+}
+
 constexpr Transition Transitions[]{
     {.from = isScreen<KorvelLogoState>, .fade = quadFade<LogoFadeState>, .to = newScreen<LogoState>},
+    // TODO(map): the three ways out of a level lead to the map
+    // TODO(screens): a win is covered by the level-complete card
+    {.from = isScreen<LevelState>,
+     .choice = LevelState::Won,
+     .fade = quadFade<WhiteFadeState>,
+     .onTrigger = saveLevel,
+     .to = newScreen<LevelState>},
+    {.from = isLostLevel,
+     .choice = LevelState::Left,
+     .fade = quadFade<BlackFadeState>,
+     .onTrigger = fadeMusic,
+     .atSwitch = hurryMapMusic,
+     .to = newScreen<LevelState>},
+    {.from = isScreen<LevelState>,
+     .choice = LevelState::Left,
+     .fade = quadFade<WhiteFadeState>,
+     .onTrigger = fadeMusic,
+     .atSwitch = hurryMapMusic,
+     .to = newScreen<LevelState>},
 };
 
 }  // namespace
