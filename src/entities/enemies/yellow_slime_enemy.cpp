@@ -11,9 +11,13 @@ constexpr State Shaking{"IS_SHAKING_STATE"};
 constexpr State Pause{"IS_PAUSE_STATE"};
 
 constexpr StateMachine::Rule JumperRules[] = {
-    {Standing, EnemyAction::Jump, ReadyToJump}, {ReadyToJump, EnemyAction::End, Shaking},
-    {Shaking, EnemyAction::End, Pause},         {Pause, EnemyAction::End, Jumping},
-    {Jumping, EnemyAction::Landed, Landing},    {Landing, EnemyAction::End, Standing},
+    {Standing, EnemyAction::Jump, ReadyToJump},
+    {ReadyToJump, EnemyAction::End, Shaking},
+    {Shaking, EnemyAction::End, Pause},
+    // A last still moment tells the player that the leap is coming.
+    {Pause, EnemyAction::End, Jumping},
+    {Jumping, EnemyAction::Landed, Landing},
+    {Landing, EnemyAction::End, Standing},
 };
 
 /// It lands anew in every frame of rest, which keeps it on its first picture: a still slime is told by its stillness.

@@ -1,0 +1,45 @@
+#include "support/enemy_test.hpp"
+
+#include <algorithm>
+
+int EnemyTest::stepUntilEnemy(std::string_view state, int limit) {
+    SCOPED_TRACE(state);
+    return stepUntil([&] { return enemy().stateMachine.currentState().name() == state; }, limit);
+}
+
+void EnemyTest::touch(const Enemy& target) {
+    const Point middle = target.getAABB().centre();
+    placeHero(middle.x - Hero::Size / 2, middle.y - Hero::Size / 2);
+    step();
+}
+
+void EnemyTest::shoot(const Enemy& target, BulletKind kind) {
+    level->bulletsManager->pushBullet(kind, target.getAABB().centre());
+    step();
+}
+
+int EnemyTest::bulletsInFlight(BulletKind kind) const {
+    return static_cast<int>(std::ranges::count_if(level->bulletsManager->slots(), [&](const Bullet& bullet) {
+        return !bullet.isFree() && bullet.kind() == kind;
+    }));
+}
+
+void EnemyTest::expectKnockOutAndReset(const LayoutClip& layout) {
+    constexpr int HitFreezeFrames = 8;
+    constexpr int KnockOutFrames = 53;
+
+    start(layout);
+    touch(enemy());
+    EXPECT_TRUE(hero().stunHandler.isStunned());
+    ASSERT_TRUE(enemy().isIn(EnemyState::Hit));
+    EXPECT_EQ(stepUntil([&] { return isGone(); }), HitFreezeFrames + KnockOutFrames);
+    EXPECT_FALSE(hero().isDead());
+
+    start(layout);
+    const Point home = enemy().position();
+    touch(enemy());
+    stepUntil([&] { return !enemy().sprite->visible; });
+    enemy().reset();
+    EXPECT_TRUE(enemy().sprite->visible);
+    EXPECT_EQ(enemy().position(), home);
+}
