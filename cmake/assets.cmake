@@ -35,3 +35,4 @@ foreach(kind sounds music)
     compile_assets(${kind} SOURCE ${ASSETS_SOURCE_DIR}/${kind} OUTPUT ${ASSETS_OUTPUT_DIR}/${kind}
                    HASHES ${PROJECT_BINARY_DIR}/hashes/${kind})
 endforeach()
+compile_assets(icon SOURCE ${ASSETS_SOURCE_DIR}/art OUTPUT ${ASSETS_OUTPUT_DIR}/icon)

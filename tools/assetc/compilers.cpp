@@ -1,6 +1,7 @@
 #include "assetc/compilers.hpp"
 
 #include "assetc/art/atlas_packer.hpp"
+#include "assetc/art/icon.hpp"
 #include "assetc/audio/audio_compiler.hpp"
 
 namespace assetc {
@@ -16,6 +17,7 @@ std::vector<Command> compilers() {
          [](const Arguments& folders) {
              audio::compileMusic({folders[0], folders[1], folders[2]});
          }},
+        {"icon", "SOURCE OUTPUT", 2, [](const Arguments& folders) { art::compileIcon(folders[0], folders[1]); }},
     };
 }
 
