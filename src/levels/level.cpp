@@ -4,9 +4,12 @@
 #include "entities/enemies/enemies_manager.hpp"
 #include "entities/hero.hpp"
 #include "entities/particles/particles_manager.hpp"
+#include "levels/backgrounds/backgrounds_manager.hpp"
+#include "levels/backgrounds/dark_manager.hpp"
 #include "levels/cameras/game_camera.hpp"
 #include "levels/collisions/collisions_manager.hpp"
 #include "levels/cutscenes/cutscenes_manager.hpp"
+#include "levels/decorations/decorations_manager.hpp"
 #include "levels/groups/groups_manager.hpp"
 #include "levels/level_data.hpp"
 #include "levels/level_input.hpp"
@@ -63,10 +66,11 @@ void Level::init() {
 
 // Within a layer, what is built later is drawn in front.
 void Level::initManagers() {
-    // TODO(scenery): backgroundsManager, darkManager
+    backgroundsManager = std::make_unique<BackgroundsManager>(*this);
+    darkManager = std::make_unique<DarkManager>(*this);
     // TODO(items): itemsManager
     collisionsManager = std::make_unique<CollisionsManager>(*this);
-    // TODO(scenery): decorationsManager
+    decorationsManager = std::make_unique<DecorationsManager>(*this);
     enemiesManager = std::make_unique<EnemiesManager>(*this);
     // TODO(helpers): helpersManager
     particlesManager = std::make_unique<ParticlesManager>(*this, *Utils.world);
@@ -128,10 +132,10 @@ void Level::updateExitWalk() {
 
 void Level::updateObjects() {
     cutscenesManager->update();
-    // TODO(scenery): backgroundsManager
+    backgroundsManager->update();
     groupsManager->update();
     collisionsManager->update();
-    // TODO(scenery): decorationsManager
+    decorationsManager->update();
     enemiesManager->update();
     // TODO(helpers): helpersManager
     // TODO(npcs): npcsManager
@@ -141,7 +145,7 @@ void Level::updateObjects() {
     particlesManager->update();
     topParticlesManager->update();
     // TODO(items): itemsManager
-    // TODO(scenery): darkManager
+    darkManager->update();
 }
 
 void Level::updateFrozen() {
@@ -151,10 +155,10 @@ void Level::updateFrozen() {
 }
 
 void Level::updateScreenPositions() {
-    // TODO(scenery): backgroundsManager
+    backgroundsManager->updateScreenPositions(*camera);
     // TODO(items): itemsManager
     collisionsManager->updateScreenPositions(*camera);
-    // TODO(scenery): decorationsManager
+    decorationsManager->updateScreenPositions(*camera);
     enemiesManager->updateScreenPositions(*camera);
     // TODO(helpers): helpersManager
     // TODO(npcs): npcsManager
@@ -163,5 +167,5 @@ void Level::updateScreenPositions() {
     cutscenesManager->updateScreenPositions(*camera);
     particlesManager->updateScreenPositions(*camera);
     topParticlesManager->updateScreenPositions(*camera);
-    // TODO(scenery): darkManager
+    darkManager->updateScreenPositions();
 }

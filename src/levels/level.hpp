@@ -7,10 +7,13 @@
 #include "game_utils/state_machine.hpp"
 #include "levels/layout_clip.hpp"
 
+class BackgroundsManager;
 class BulletsManager;
 class CollisionsManager;
 class Cutscene;
 class CutscenesManager;
+class DarkManager;
+class DecorationsManager;
 class EnemiesManager;
 class GroupsManager;
 class Hero;
@@ -116,10 +119,11 @@ public:
     std::unique_ptr<LevelData> levelData;
     std::unique_ptr<LevelPhysics> levelPhysics;
     std::unique_ptr<ScriptsManager> scriptsManager;
-    // TODO(scenery): backgroundsManager, darkManager
+    std::unique_ptr<BackgroundsManager> backgroundsManager;
+    std::unique_ptr<DarkManager> darkManager;
     // TODO(items): itemsManager
     std::unique_ptr<CollisionsManager> collisionsManager;
-    // TODO(scenery): decorationsManager
+    std::unique_ptr<DecorationsManager> decorationsManager;
     std::unique_ptr<EnemiesManager> enemiesManager;
     // TODO(helpers): helpersManager
     std::unique_ptr<ParticlesManager> particlesManager;

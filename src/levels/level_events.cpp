@@ -7,9 +7,11 @@
 #include "game_utils/analytics_manager.hpp"
 #include "game_utils/random.hpp"
 #include "game_utils/save_manager.hpp"
+#include "levels/backgrounds/backgrounds_manager.hpp"
 #include "levels/cameras/screen_camera.hpp"
 #include "levels/cutscenes/cutscenes_manager.hpp"
 #include "levels/cutscenes/level_intro_cutscene.hpp"
+#include "levels/decorations/decorations_manager.hpp"
 #include "levels/level.hpp"
 #include "levels/level_numbers.hpp"
 #include "platform/platform.hpp"
@@ -117,7 +119,8 @@ void Level::endCutscene() {
 
 void Level::headPound() {
     camera->shake(HeadPoundShake);
-    // TODO(scenery): shake backgroundsManager, decorationsManager
+    backgroundsManager->shake();
+    decorationsManager->shake();
     enemiesManager->shake();
     // TODO(helpers): shake helpersManager
 }
