@@ -8,6 +8,11 @@ double distance(Point a, Point b) {
     return std::sqrt(gap.x * gap.x + gap.y * gap.y);
 }
 
+Point unitVector(Point from, Point to) {
+    const double length = distance(from, to);
+    return length == 0 ? Point{} : Point{(to.x - from.x) / length, (to.y - from.y) / length};
+}
+
 Rect Rect::intersection(const Rect& other) const {
     if (!intersects(other)) return {};
     const double left = std::max(x, other.x);

@@ -12,6 +12,8 @@ struct Point {
 };
 
 double distance(Point a, Point b);
+/// The step of length 1 from one point toward another, or no step if they are the same.
+Point unitVector(Point from, Point to);
 
 /// A box given by its top-left corner and its size.
 struct Rect {

@@ -26,3 +26,9 @@ inline int floorToInt(double value) {
 inline int roundToInt(double value) {
     return floorToInt(value + 0.5);
 }
+
+/// Moves a phase in radians on by a step, keeping it below a full turn.
+constexpr void advancePhase(double& phase, double step) {
+    phase += step;
+    if (phase >= 2 * Pi) phase -= 2 * Pi;
+}

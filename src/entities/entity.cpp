@@ -1,5 +1,6 @@
 #include "entities/entity.hpp"
 
+#include "game_utils/random.hpp"
 #include "levels/cameras/screen_camera.hpp"
 #include "levels/level.hpp"
 #include "levels/level_data.hpp"
@@ -55,6 +56,13 @@ void Entity::wear(const SpriteDef& definition) {
 
 void Entity::wear(const SpriteDef& definition, Container& layer) {
     sprite = std::make_unique<GameSprite>(definition, layer);
+}
+
+void Entity::idle(int shortestRest, int longestRest) {
+    GameClip& clip = shownClip();
+    if (!clip.isComplete()) return;
+    clip.setFrameDuration(0, shortestRest + randomInt(longestRest - shortestRest + 1));
+    clip.playFrom(1);
 }
 
 void Entity::integratePosition() {

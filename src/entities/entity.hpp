@@ -116,6 +116,9 @@ protected:
     void wear(const SpriteDef& definition);
     void wear(const SpriteDef& definition, Container& layer);
 
+    /// Once the clip shown has played, plays it again after resting on its first picture for some whole seconds.
+    void idle(int shortestRest, int longestRest);
+
     /// Puts the sprite where the camera sees the position, and no more.
     void placeSprite(const ScreenCamera& camera);
 

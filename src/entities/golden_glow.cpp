@@ -20,8 +20,7 @@ constexpr int SparklesPerBurst = 2;
 }  // namespace
 
 void GoldenGlow::update(Entity& cat) {
-    phase += PulseSpeed;
-    if (phase >= 2 * Pi) phase -= 2 * Pi;
+    advancePhase(phase, PulseSpeed);
     if (framesToNextSparkle-- >= 0) return;
     framesToNextSparkle = SparkleWait + randomInt(SparkleWait);
     cat.level.particlesManager->catSparkles(SparkleColor::Yellow, cat.centre(), SparklesPerBurst);

@@ -148,7 +148,6 @@ private:
 
     // hero_steps.cpp
     void updateState();
-    void updateIdling();
     void updateWalking();
     void updateRunning();
     void updateBraking();

@@ -18,7 +18,7 @@ using namespace HeroTuning;
 namespace {
 
 constexpr int ShortestIdleSeconds = 2;
-constexpr int IdleSecondsSpread = 4;
+constexpr int LongestIdleSeconds = 5;
 
 // The legs, in pictures per frame. They scrabble faster while the paws slip.
 constexpr double LegSpeed = 16.0 / FramesPerSecond;
@@ -51,7 +51,7 @@ constexpr int VictoryFrames = 60;
 }  // namespace
 
 void Hero::updateState() {
-    if (isIn(Standing, StandingWater, StandingHole)) return updateIdling();
+    if (isIn(Standing, StandingWater, StandingHole)) return idle(ShortestIdleSeconds, LongestIdleSeconds);
     if (isIn(Walking)) return updateWalking();
     if (isIn(Running)) return updateRunning();
     if (isIn(Braking)) return updateBraking();
@@ -65,13 +65,6 @@ void Hero::updateState() {
     if (isIn(StunWater)) return updateKnockBackInWater();
     if (isIn(LevelStart)) return updateStartPose();
     if (isIn(LevelComplete)) return updateVictory();
-}
-
-void Hero::updateIdling() {
-    GameClip& clip = shownClip();
-    if (!clip.isComplete()) return;
-    clip.setFrameDuration(0, ShortestIdleSeconds + randomInt(IdleSecondsSpread));
-    clip.playFrom(1);
 }
 
 void Hero::updateWalking() {

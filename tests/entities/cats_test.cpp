@@ -76,9 +76,17 @@ TEST_F(Cats, OnlyTheWaterCatSkipsOverWaterAndOnlyWhileHeld) {
     run(RIGHT);
     swimUntil([&] { return hero().IS_IN_WATER || hero().xPos > 800; });
     EXPECT_FALSE(hero().IS_IN_WATER);
+    const auto skipFrom = [&] {
+        swimUntil([&] { return hero().isIn(FallingRunning); });
+        swimUntil([&] { return hero().isIn(Jumping); });
+        return hero().xPos;
+    };
+    const double first = skipFrom();
+    const double second = skipFrom();
+    EXPECT_NEAR(second - first, 111, 2);
     release(RIGHT);
     swimUntil([&] { return hero().IS_IN_WATER; });
-    EXPECT_LT(hero().xPos, 800 + 120);
+    EXPECT_LT(hero().xPos, second + 120);
 }
 
 TEST_F(Cats, OnlyTheSmallCatCreepsThroughAHole) {

@@ -98,8 +98,10 @@ TEST_F(HeroTest, WadesThroughMudAndCannotRunThere) {
     release(RIGHT);
     step(3);
     hold(RIGHT);
-    step(2 * FramesPerSecond);
-    EXPECT_TRUE(hero().isIn(Walking));
+    for (int frame = 0; frame < 2 * FramesPerSecond; ++frame) {
+        step();
+        ASSERT_FALSE(hero().isIn(Running));
+    }
     EXPECT_NEAR(hero().xVel, 0.9, 0.05);
     EXPECT_NEAR(hero().yPos, hero().originalYPos + 8, 1);
 }
@@ -165,6 +167,16 @@ TEST_F(HeroTest, CannotBeHurtWhileItWalksInOrIsGolden) {
     level->setGoldenCat();
     hitFromTheRight();
     EXPECT_EQ(Utils.TimerPenalty, 0);
+}
+
+TEST_F(HeroTest, PulsesBrightWhileGolden) {
+    startOnFloor();
+    const Point onScreen = camera().toScreen(hero().centre().x, hero().centre().y);
+    const auto redOfFur = [&] { return colorAt(truncToInt(onScreen.x), truncToInt(onScreen.y) + 3) >> 16; };
+    const auto plain = redOfFur();
+    level->setGoldenCat();
+    step(16);
+    EXPECT_GT(redOfFur(), plain);
 }
 
 TEST_F(HeroTest, StepsOntoTheGoalAndWinsEvenIfItIsHitThere) {

@@ -25,9 +25,10 @@ constexpr int ThrowerSafeFrames = 60;
 
 constexpr double SnowScatter = 6;
 constexpr double SnowFriction = 0.98;
+constexpr double SparkPercent = 75;
 
 int snowPuffCount() {
-    return randomUnit() > 0.8 ? 6 : 5;
+    return randomChance(20) ? 6 : 5;
 }
 
 }  // namespace
@@ -147,7 +148,7 @@ void Bullet::blowBig() {
 }
 
 void Bullet::throwSnow(const SpriteDef& puff, int count, double spread) {
-    const auto scatter = [] { return SnowScatter * (2 * randomUnit() - 1); };
+    const auto scatter = [] { return randomBetween(-SnowScatter, SnowScatter); };
     const double onward = xVel < 0 ? -spread : spread;
     for (int i = 0; i < count; ++i) {
         level.particlesManager->pushParticle(puff,
@@ -162,7 +163,7 @@ void Bullet::throwSnow(const SpriteDef& puff, int count, double spread) {
 void Bullet::fireBulletImpact() {
     vanish();
     for (const Direction side : {LEFT, RIGHT}) {
-        if (randomUnit() <= 0.25) continue;
+        if (!randomChance(SparkPercent)) continue;
         level.particlesManager->pushBackParticle(
             FireSparkleParticleSprite,
             {.at = position(), .velocity = {sign(side) * randomUnit(), -(1 + randomUnit())}});

@@ -22,7 +22,7 @@ Bullet& BulletsManager::pushBackBullet(BulletKind kind, Point at, Point velocity
 
 void BulletsManager::createComet(Point at) {
     // A level's script runs after the frame's sprites have been placed, so the comet must be placed here.
-    pushBullet(randomUnit() > 0.5 ? BulletKind::BigComet : BulletKind::SmallComet, at)
+    pushBullet(randomChance(50) ? BulletKind::BigComet : BulletKind::SmallComet, at)
         .updateScreenPosition(*level.camera);
 }
 

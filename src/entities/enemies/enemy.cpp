@@ -1,5 +1,8 @@
 #include "entities/enemies/enemy.hpp"
 
+#include <algorithm>
+#include <cmath>
+
 #include "entities/bullets/bullet.hpp"
 #include "entities/hero.hpp"
 #include "entities/particles/particles_manager.hpp"
@@ -16,13 +19,14 @@ constexpr int KnockOutShake = 2;
 /// A path or variant box this close to an enemy's position is meant for it.
 constexpr double MarkerReach = 24;
 
+/// A throw is aimed at where the cat will be this many frames on.
+constexpr int ThrowLeadFrames = 4;
+constexpr double SlowestThrow = 2;
+
 }  // namespace
 
 Enemy::Enemy(Level& level, double x, double y, Direction direction, int aiIndex)
-    : Entity(level, x, y, direction),
-      ai_index(aiIndex),
-      ORIGINAL_DIRECTION(direction),
-      swayPhase(randomUnit() * 2 * Pi) {
+    : Entity(level, x, y, direction), ai_index(aiIndex), ORIGINAL_DIRECTION(direction), swayPhase(randomAngle()) {
     stateMachine.setFunctionToState(EnemyState::Dead, [this] { dead = true; });
     fetchScripts();
 }
@@ -132,4 +136,32 @@ void Enemy::performAfter(int frames, Action action) {
 
 void Enemy::performAfterClip(Action action) {
     if (shownClip().isComplete()) stateMachine.performAction(action);
+}
+
+void Enemy::turnAfterClip() {
+    if (!shownClip().isComplete()) return;
+    changeDirection();
+    stateMachine.performAction(EnemyAction::End);
+}
+
+bool Enemy::isAtPathEnd() const {
+    return DIRECTION == LEFT ? xPos <= path_start_x : xPos + WIDTH >= path_end_x;
+}
+
+bool Enemy::stopAtPathEnd() {
+    if (!hasHorizontalPath()) return true;
+    const double end = DIRECTION == LEFT ? path_start_x : path_end_x - WIDTH;
+    if ((xPos - end) * sign(DIRECTION) <= 0) return false;
+    xPos = end;
+    return true;
+}
+
+TileValue Enemy::tileAhead(int rowsBelow) const {
+    return tileAt(DIRECTION == LEFT ? -1 : WIDTH + 1, HEIGHT * 0.5 + rowsBelow * TileSize);
+}
+
+double Enemy::throwVelocity(double topSpeed) const {
+    const Hero& hero = level.hero();
+    const Point aim = hero.centre() + Point{ThrowLeadFrames * hero.xVel, 0};
+    return sign(DIRECTION) * std::max(topSpeed * std::abs(unitVector(centre(), aim).x), SlowestThrow);
 }

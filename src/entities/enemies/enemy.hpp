@@ -66,6 +66,8 @@ protected:
     void performAfter(int frames, Action action = EnemyAction::End);
     /// Performs the action once the clip shown has played to its end.
     void performAfterClip(Action action = EnemyAction::End);
+    /// The usual turning state: once its clip has played, faces the other way and ends.
+    void turnAfterClip();
 
     /// Whether a touch counts now: the enemy is in the fight, and the cat has not only just been hit.
     bool canTouch(const Hero& hero) const;
@@ -76,6 +78,16 @@ protected:
 
     bool hasHorizontalPath() const { return path_end_x != path_start_x; }
     bool hasVerticalPath() const { return path_end_y != path_start_y; }
+    /// Whether the enemy's front has reached the end of the horizontal path that it faces.
+    bool isAtPathEnd() const;
+    /// Puts an enemy that has gone past that end back on it, and returns whether its walk is over.
+    /// Without a path it is over where the enemy stands.
+    bool stopAtPathEnd();
+    /// The cell just in front of the enemy's middle, or one some rows below that.
+    TileValue tileAhead(int rowsBelow = 0) const;
+
+    /// The sideways velocity of a throw at the cat: always the way the enemy faces, and the slower the steeper the aim.
+    double throwVelocity(double topSpeed) const;
 
     /// The edges of the path boxes that the enemy was placed on; 0 where there is none.
     double path_start_x = 0;

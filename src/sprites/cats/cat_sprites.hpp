@@ -30,17 +30,18 @@ inline constexpr Point CatOffset{8, -20};
 
 // The clips up to `Swim`; a macro, because only it can join a stem to the names. `wallShift` moves the pictures on a
 // wall, and what follows `fallRunFps` is the row of the victory dance. The turn, the start pose
-// and the stroke take as long as their pictures do, so their counts are fixed.
+// and the stroke take as long as their pictures do, and the dark cat's lamp swings by the pictures of its
+// walk, climb and run, so those counts are fixed.
 // clang-format off
 #define CAT_CLIPS(stem, wallShift, fallRunFps, ...)                                                             \
     {.prefix = stem "StandAnim_", .durations = {1, 0.1, 0.1, 0.1}, .end = ClipEnd::Once},                    \
-    {.prefix = stem "WalkAnim_", .fps = 16, .minFrames = 5},                                                 \
+    {.prefix = stem "WalkAnim_", .fps = 16, .frames = 6},                                                    \
     {.prefix = stem "TurnAnim_", .end = ClipEnd::Once, .frames = 2},                                         \
     {.prefix = stem "JumpAnim_"},                                                                            \
     {.prefix = stem "FallAnim_"},                                                                            \
-    {.prefix = stem "ClimbAnim_", .fps = 20, .offset = {wallShift, 0}, .minFrames = 5},                      \
+    {.prefix = stem "ClimbAnim_", .fps = 20, .offset = {wallShift, 0}, .frames = 6},                         \
     {.prefix = stem "SlideAnim_", .offset = {wallShift, 0}},                                                 \
-    {.prefix = stem "RunAnim_", .minFrames = 3},                                                             \
+    {.prefix = stem "RunAnim_", .frames = 4},                                                                \
     {.prefix = stem "BrakeAnim_"},                                                                           \
     {.prefix = stem "HopAnim_"},                                                                             \
     {.prefix = stem "FallRunAnim_", .fps = fallRunFps},                                                      \

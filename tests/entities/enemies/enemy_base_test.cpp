@@ -14,6 +14,8 @@ struct Surveyor : Enemy {
     using Enemy::path_end_x;
     using Enemy::path_end_y;
     using Enemy::path_start_x;
+    using Enemy::stopAtPathEnd;
+    using Enemy::throwVelocity;
 };
 
 TEST_F(EnemyTest, ASecondEnemyWaitsTenFramesOfTheStunAndThenKills) {
@@ -76,6 +78,31 @@ TEST_F(EnemyTest, TakesTheLastPathAndAnyVariantBoxWithinReach) {
     EXPECT_EQ(surveyor.path_end_x, 273);
     EXPECT_EQ(surveyor.path_end_y, 0) << "that box only touches the reach";
     EXPECT_EQ(surveyor.ai_index, 1);
+}
+
+TEST_F(EnemyTest, EndsAWalkOnItsPathOrWhereItStands) {
+    start(TestLayout::flat().add({"HorPathScript", "", 100, 60, 100, 16}));
+    const struct {
+        double x;
+        Direction facing;
+        bool ends;
+        double endsAt;
+    } cases[] = {{100, LEFT, false, 100}, {99, LEFT, true, 100},   {99, RIGHT, false, 99},
+                 {185, RIGHT, true, 184}, {400, RIGHT, true, 400}, {400, LEFT, true, 400}};
+    for (const auto& c : cases) {
+        Surveyor walker(*level, c.x, 64, c.facing);
+        walker.WIDTH = 16;
+        EXPECT_EQ(walker.stopAtPathEnd(), c.ends) << c.x;
+        EXPECT_EQ(walker.xPos, c.endsAt);
+    }
+}
+
+TEST_F(EnemyTest, ThrowsTheWayItFacesEvenAtACatInItsOwnMiddle) {
+    start(TestLayout::flat());
+    const Point cat = hero().centre();
+    EXPECT_DOUBLE_EQ(Surveyor(*level, cat.x + 40, cat.y - 30, LEFT).throwVelocity(3), -2.4);
+    EXPECT_DOUBLE_EQ(Surveyor(*level, cat.x + 40, cat.y, RIGHT).throwVelocity(3), 3);
+    EXPECT_DOUBLE_EQ(Surveyor(*level, cat.x, cat.y, LEFT).throwVelocity(3), -2);
 }
 
 }  // namespace
