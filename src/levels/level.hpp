@@ -85,8 +85,6 @@ public:
     void changeHelper(int index, bool isRandom = false);
     void setRandomHelper();
     void rateAndroid();
-    /// Draws the balloons' system-font texts again after the graphics were lost.
-    void restoreTextLabels();
 
     // The three ends of a level.
     virtual void won();

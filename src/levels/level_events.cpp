@@ -204,10 +204,6 @@ void Level::rateAndroid() {
     SaveManager::SaveGameVariables();
 }
 
-void Level::restoreTextLabels() {
-    // TODO(hud): hud->dialogsManager's restoreTextLabels, which redraws the texts and keeps the balloons
-}
-
 void Level::won() {
     LEVEL_WON_FLAG = true;
     stateMachine.performAction(End);

@@ -163,7 +163,6 @@ void LevelState::onBackKey() {
 }
 
 void LevelState::onContextRestored() {
-    if (Utils.EnableFontStrings) level().restoreTextLabels();
     if (phase == Phase::InPanel) {
         if (openRule->kind == LevelPanel::Shop) {
             SoundSystem::StopMusic(true);

@@ -14,6 +14,7 @@ constexpr int WaitFrames = 60;
 constexpr double RunSpeed = 3;
 constexpr double RunAcceleration = 1;
 constexpr double BrakingDistance = 16;
+constexpr double RestingSpeed = 0.1;
 
 }  // namespace
 
@@ -59,7 +60,7 @@ void LevelIntroCutscene::runIn() {
 void LevelIntroCutscene::brake() {
     Hero& hero = level.hero();
     // After a short run-up the cat comes to rest early, and must not be left waiting there.
-    if (hero.xPos < hero.originalXPos && hero.xVel > 0) return;
+    if (hero.xPos < hero.originalXPos && hero.xVel > RestingSpeed) return;
     level.rightPressed = false;
     hero.xPos = hero.originalXPos;
     hero.xVel = 0;
