@@ -80,7 +80,10 @@ TEST_F(HeroTest, ClingsToAWallAndThenSlidesDownIt) {
 }
 
 TEST_F(HeroTest, IsNotThrownBackWhenItWalksOnAfterSlidingOffIce) {
-    start(TestLayout({"", "...C", "************########"}));
+    start(TestLayout(R"(
+        ....................
+        ...C................
+        ************########)"));
     hold(RIGHT);
     stepUntil([&] { return hero().centre().x > 12 * TileSize - 6; });
     release(RIGHT);
@@ -91,7 +94,12 @@ TEST_F(HeroTest, IsNotThrownBackWhenItWalksOnAfterSlidingOffIce) {
 }
 
 TEST_F(HeroTest, WadesThroughMudAndCannotRunThere) {
-    start(TestLayout({"", "", "...C", "#####..............#", "####################"})
+    start(TestLayout(R"(
+        ....................
+        ....................
+        ...C................
+        #####..............#
+        ####################)")
               .add({"MudCollisionArea", "", 80, 48, 224, 16}));
     hold(RIGHT);
     stepUntil([&] { return hero().IS_IN_MUD; });
@@ -152,13 +160,19 @@ TEST_F(HeroTest, DeathIsCountedAndEndsTheLevelWhateverHappensNext) {
 }
 
 TEST_F(HeroTest, DiesWhenItFallsOutOfTheGrid) {
-    start(TestLayout({"", "...C......", "####......"}));
+    start(TestLayout(R"(
+        ..........
+        ...C......
+        ####......)"));
     hold(RIGHT);
     stepUntil([&] { return level->GAME_OVER_FLAG; }, 600);
 }
 
 TEST_F(HeroTest, CannotBeHurtWhileItWalksInOrIsGolden) {
-    build(TestLayout({"", "..E.....C.......", "################"}));
+    build(TestLayout(R"(
+        ................
+        ..E.....C.......
+        ################)"));
     stepUntil([&] {
         hitFromTheRight();
         return hero().isIn(LevelStart) && hero().shownClip().currentFrame() == 3;

@@ -69,7 +69,12 @@ TEST_F(LevelPhysicsTest, ResolvesABoxAgainstAColumnOfCells) {
 }
 
 TEST_F(LevelPhysicsTest, CarriesTheCatOverAHillWithoutAFall) {
-    start(TestLayout({"", "", R"(......./==\.......)", R"(...C../####\......)", "##################"}));
+    start(TestLayout(R"(
+        ..................
+        ..................
+        ......./==\.......
+        ...C../####\......
+        ##################)"));
     hold(RIGHT);
     double top = hero().yPos;
     stepUntil([&] {

@@ -19,8 +19,9 @@ TEST_F(LevelTest, KeysHoldBothSidesAndOtherKeysDoNothing) {
         Key key;
         bool left;
         bool right;
-    } cases[] = {{Key::Left, true, false}, {Key::A, true, false}, {Key::Keypad1, true, false},
-                 {Key::Right, false, true}, {Key::D, false, true}, {Key::Keypad4, false, true}, {Key::Up, false, false}};
+    } cases[] = {{Key::Left, true, false},  {Key::A, true, false}, {Key::Keypad1, true, false},
+                 {Key::Right, false, true}, {Key::D, false, true}, {Key::Keypad4, false, true},
+                 {Key::Up, false, false}};
     for (const auto& [key, left, right] : cases) {
         platform.press(key);
         step();

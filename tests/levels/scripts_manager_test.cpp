@@ -19,8 +19,15 @@ TEST(LayoutSymbol, ReadsItsParametersFromItsName) {
         int first;
         int second;
     } cases[] = {
-        {"bell", 0, 0}, {"gate_2_40", 2, 40}, {"gate__40", 0, 40}, {"big_gate_2_40", 0, 2}, {"lever_2.9_-2.9", 2, -2},
-        {"a_1e2_0x1F", 100, 31}, {"a_ +7 _.5e1", 7, 5}, {"a_12abc_0x1.8", 0, 0}, {"a_inf_nan", 0, 0},
+        {"bell", 0, 0},
+        {"gate_2_40", 2, 40},
+        {"gate__40", 0, 40},
+        {"big_gate_2_40", 0, 2},
+        {"lever_2.9_-2.9", 2, -2},
+        {"a_1e2_0x1F", 100, 31},
+        {"a_ +7 _.5e1", 7, 5},
+        {"a_12abc_0x1.8", 0, 0},
+        {"a_inf_nan", 0, 0},
         {"a_4294967297_2147483648", 1, -2147483648},
     };
     for (const auto& [name, first, second] : cases) {
@@ -50,19 +57,23 @@ TEST(LayoutSymbol, IsFlippedOnlyWhenItsAxisPointsExactlyBackwards) {
 
 TEST(TileSymbols, ShareOutEveryIdButTheThreeMirroredQuarters) {
     std::multiset<int> ids{45, 46, 47};
-    for (const std::string family : {"Grass", "Sign", "Wood", "Sand", "Rock", "Water", "Hint", "Roof", "Wall", "Column", "Canyon", "Rail",
-                                     "Snow", "Ice", "Lava", "Castle", "Jungle", "Mud", "Village", "Temple", "Shop"}) {
-        for (int number = 1; const auto id = getTileId(family + "Tile" + std::to_string(number)); ++number) ids.insert(*id);
+    for (const std::string family :
+         {"Grass", "Sign", "Wood", "Sand", "Rock",   "Water",  "Hint", "Roof",    "Wall",   "Column", "Canyon",
+          "Rail",  "Snow", "Ice",  "Lava", "Castle", "Jungle", "Mud",  "Village", "Temple", "Shop"}) {
+        for (int number = 1; const auto id = getTileId(family + "Tile" + std::to_string(number)); ++number)
+            ids.insert(*id);
     }
     EXPECT_EQ(ids.size(), TileIdCount);
     for (int id = 0; id < TileIdCount; ++id) EXPECT_EQ(ids.count(id), 1) << id;
 }
 
 TEST(SymbolVocabulary, KnowsWhatTheGameReadsAndNothingElse) {
-    for (const char* known : {"HeroScript", "GrassTile28", "PotScript", "OutsideBone1Script", "GroupScript", "PandaScript1", "HorPathScript", "Roof1", "BackgroundTree14"}) {
+    for (const char* known : {"HeroScript", "GrassTile28", "PotScript", "OutsideBone1Script", "GroupScript",
+                              "PandaScript1", "HorPathScript", "Roof1", "BackgroundTree14"}) {
         EXPECT_TRUE(isKnownSymbolClass(known)) << known;
     }
-    for (const char* unknown : {"", "GrassTile", "GrassTile0", "GrassTile01", "GrassTile29", "GrassTile1b", "BackgroundTree15", "ButterflyScript6", "coinScript"}) {
+    for (const char* unknown : {"", "GrassTile", "GrassTile0", "GrassTile01", "GrassTile29", "GrassTile1b",
+                                "BackgroundTree15", "ButterflyScript6", "coinScript"}) {
         EXPECT_FALSE(isKnownSymbolClass(unknown)) << unknown;
     }
 }
@@ -82,7 +93,8 @@ TEST_F(ScriptsManagerTest, TakesSingleValuesFromTheFrontmostSymbol) {
                                 {"CameraRightMargin", "", 608, 0},
                                 {"ButterflyScript3", "", 10.9, 20.9},
                                 {"NoSuchThing"}});
-    EXPECT_EQ(std::tuple(scripts.initialXPos, scripts.initialYPos, scripts.initialDirection), std::tuple(93, 41, RIGHT));
+    EXPECT_EQ(std::tuple(scripts.initialXPos, scripts.initialYPos, scripts.initialDirection),
+              std::tuple(93, 41, RIGHT));
     EXPECT_EQ(std::pair(levelData.T_WIDTH, levelData.T_HEIGHT), std::pair(40, 20));
     EXPECT_EQ(std::pair(levelData.LEFT_MARGIN, levelData.RIGHT_MARGIN), std::pair(-1.0, 624.0));
     EXPECT_EQ(levelData.butterflyPositions[2], (Point{18, 28}));
@@ -103,10 +115,11 @@ TEST_F(ScriptsManagerTest, RoundsAndFillsEachRecordByItsOwnRuleInStackingOrder) 
         {.symbolClass = "RockTile5", .x = 31.6, .y = 47.5, .width = 16.4, .height = 16, .d = -1},
     });
     EXPECT_THAT(scripts.levelItems, ElementsAre(ItemRecord{ItemType::Coin, 1, 2}, ItemRecord{ItemType::Bell, 0, 0, 2}));
-    EXPECT_THAT(scripts.levelCollisions, ElementsAre(CollisionRecord{CollisionType::CheckeredSpot, 99, 49, 1},
-                                                     CollisionRecord{CollisionType::CollisionArea, 100.7, 50.2, 16.5, 8},
-                                                     CollisionRecord{CollisionType::CircularEngine, 0, 0, 23, 1},
-                                                     CollisionRecord{CollisionType::CoinsCircle, -2, 3, 48}));
+    EXPECT_THAT(scripts.levelCollisions,
+                ElementsAre(CollisionRecord{CollisionType::CheckeredSpot, 99, 49, 1},
+                            CollisionRecord{CollisionType::CollisionArea, 100.7, 50.2, 16.5, 8},
+                            CollisionRecord{CollisionType::CircularEngine, 0, 0, 23, 1},
+                            CollisionRecord{CollisionType::CoinsCircle, -2, 3, 48}));
     EXPECT_THAT(scripts.levelEnemies, ElementsAre(EnemyRecord{EnemyType::YellowSlime, -4, 32, 0, 1, 0, 3},
                                                   EnemyRecord{EnemyType::WoodBeetle, 0, 0, 1, 0, 90}));
     EXPECT_THAT(scripts.levelNPCs, ElementsAre(NPCRecord{NPCType::MediumAcorn}, NPCRecord{NPCType::GreyMole, 0, 0, 1}));

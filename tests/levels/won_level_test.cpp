@@ -29,8 +29,8 @@ TEST_F(WonLevelTest, EarnsWhatItsExitLeadsTo) {
         std::vector<int> earned;
         bool isTimed = true;
     } cases[] = {
-        {4, false, {5}}, {4, true, {49}}, {43, true, {54}}, {5, true, {}}, {48, false, {55}},
-        {49, false, {}, false}, {0, false, {}, false}, {55, false, {}, false},
+        {4, false, {5}},   {4, true, {49}},        {43, true, {54}},      {5, true, {}},
+        {48, false, {55}}, {49, false, {}, false}, {0, false, {}, false}, {55, false, {}, false},
     };
     for (const auto& [number, bySecretExit, expected, isTimed] : cases) {
         SCOPED_TRACE(number);

@@ -14,7 +14,8 @@ namespace {
 using testing::ElementsAre;
 
 TEST(LevelFactory, NamesALayoutForEveryNumber) {
-    const std::pair<int, std::string> cases[] = {{1, "Map1_1"}, {8, "Map1_8"}, {9, "Map2_1"}, {48, "Map6_8"}, {49, "Map1_9"}, {54, "Map6_9"}, {0, "TestMap"}, {55, "TestMap"}};
+    const std::pair<int, std::string> cases[] = {{1, "Map1_1"},  {8, "Map1_8"},  {9, "Map2_1"},  {48, "Map6_8"},
+                                                 {49, "Map1_9"}, {54, "Map6_9"}, {0, "TestMap"}, {55, "TestMap"}};
     for (const auto& [number, name] : cases) EXPECT_EQ(layoutNameOf(number), name);
 }
 
@@ -29,10 +30,11 @@ class LevelStateTest : public GameTest {
 protected:
     LevelStateTest() {
         const auto makeLevel = [] {
-            return Level::create(TestLayout({"................",
-                                             "................",
-                                             "..E...C....G....",
-                                             "################"}));
+            return Level::create(TestLayout(R"(
+                ................
+                ................
+                ..E...C....G....
+                ################)"));
         };
         const auto makePanel = [this](LevelPanel kind, Level&) {
             opened.push_back(kind);

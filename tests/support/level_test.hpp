@@ -12,9 +12,10 @@
 
 /// Plays a real `Level` with the player's own controls.
 ///
-///     start(TestLayout({"..........",
-///                       "..C....G..",
-///                       "##########"}));
+///     start(TestLayout(R"(
+///         ..........
+///         ..C....G..
+///         ##########)"));
 ///     hold(RIGHT);
 ///     stepUntil([&] { return level->LEVEL_WON_FLAG; });
 ///
@@ -26,7 +27,8 @@ protected:
     /// Builds a level in which the cat, who must start on the ground, has the controls and is in view.
     /// The rest of the world has sat out the walk-in, apart from one frame of the placed objects.
     void start(LayoutClip layout, Cat cat = Cat::Grey);
-    /// Builds a level as the game does: the walk-in is about to begin.
+    /// Builds a level as the game does: the walk-in is about to begin. It starts 24 pixels left of the exit door,
+    /// and needs a floor from there.
     void build(LayoutClip layout, Cat cat = Cat::Grey);
     /// What `start` does after `build`, for a level that the test has put into `level` itself.
     void skipWalkIn();

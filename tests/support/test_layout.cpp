@@ -1,6 +1,8 @@
 #include "support/test_layout.hpp"
 
 #include <algorithm>
+#include <iterator>
+#include <sstream>
 #include <utility>
 
 #include "levels/tile_value.hpp"
@@ -12,7 +14,14 @@ constexpr std::pair<char, const char*> Ground[] = {
     {'o', "SmallCollisionArea"}, {':', "FooCollisionArea"}, {'\\', "CloudSlopeArea1"}, {'/', "CloudSlopeArea2"},
 };
 
+std::vector<std::string> rowsOf(const char* drawing) {
+    std::istringstream text(drawing);
+    return {std::istream_iterator<std::string>(text), {}};
+}
+
 }  // namespace
+
+TestLayout::TestLayout(const char* drawing) : TestLayout(rowsOf(drawing)) {}
 
 TestLayout::TestLayout(std::vector<std::string> drawing) : rows(std::move(drawing)) {
     const double lastColumn = TileSize * (std::ranges::max(rows, {}, &std::string::size).size() - 1.0);

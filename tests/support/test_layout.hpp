@@ -8,9 +8,10 @@
 
 /// A small layout drawn in text, a character for each 16-pixel cell. Its bounds and margins are those of the drawing.
 ///
-///     TestLayout({"..........",
-///                 "..C..s..G.",
-///                 "##########"})
+///     TestLayout(R"(
+///         ..........
+///         ..C..s..G.
+///         ##########)")
 ///         .where('s', {"YellowSlimeScript", "slime_0", 8, 8})
 ///         .add({"GroupScript", "", 64, 0, 48, 48})
 ///
@@ -21,6 +22,8 @@
 /// within two cells of the sides cannot be climbed.
 class TestLayout {
 public:
+    explicit TestLayout(const char* drawing);
+    /// For rows that are worked out.
     TestLayout(std::initializer_list<std::string> rows) : TestLayout(std::vector(rows)) {}
     explicit TestLayout(std::vector<std::string> rows);
 

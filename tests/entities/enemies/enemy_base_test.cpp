@@ -3,7 +3,11 @@
 namespace {
 
 TestLayout twoSlimes() {
-    return TestLayout({"", "", "...C...s....s.......", "####################"})
+    return TestLayout(R"(
+        ....................
+        ....................
+        ...C...s....s.......
+        ####################)")
         .where('s', {"YellowSlimeScript", "still_0", 8, 8});
 }
 

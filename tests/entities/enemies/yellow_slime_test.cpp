@@ -6,7 +6,13 @@ constexpr double OnFloor = 5 * TileSize - 13;
 constexpr double OnCeiling = 2 * TileSize - 3;
 
 TestLayout room(const char* name, bool hanging = false) {
-    return TestLayout({"", ".......^^^..", "", "", "...C....s...", "############"})
+    return TestLayout(R"(
+        ............
+        .......^^^..
+        ............
+        ............
+        ...C....s...
+        ############)")
         .where('s', {.symbolClass = "YellowSlimeScript", .name = name, .x = 8, .y = 8, .d = hanging ? -1.0 : 1.0});
 }
 

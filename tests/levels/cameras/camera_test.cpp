@@ -28,7 +28,8 @@ protected:
         }
     }
 
-    Point heroOnScreen() const { return camera().toScreen(hero().centre().x, hero().centre().y); }
+    /// Without the shake.
+    Point heroOnScreen() const { return hero().centre() - Point{camera().x, camera().y}; }
 
     int framesOfShaking() {
         int frames = 0;
@@ -141,8 +142,10 @@ TEST_F(CameraTest, TheTunnelViewFollowsAClimbButNeitherAJumpNorAShortDrop) {
     const double top = camera().y;
     hero().setState(HeroState::Jumping);
     moveHero({0, -2}, 10);
+    EXPECT_EQ(camera().y, top);
+    moveHero({0, 2}, 10);
     hero().setState(HeroState::Falling);
-    moveHero({0, 2}, 32);
+    moveHero({0, 2}, 22);
     EXPECT_EQ(heroOnScreen().y, 216 - 32);
     EXPECT_EQ(camera().y, top);
 

@@ -15,7 +15,8 @@ TEST(TileAreas, SnapToTheGridEachByItsOwnRule) {
         {{CollisionType::CloudArea, 8, 0, 24, 16}, {Empty, OneWay, OneWay, Empty}},
         {{CollisionType::CloudLeftSlopeArea, 8, 0, 24, 16}, {Empty, SlopeDown, SlopeDown, Empty}},
         {{CollisionType::CloudRightSlopeArea, 8, 0, 24, 16}, {SlopeUp, Empty, Empty, Empty}},
-        {{CollisionType::CloudLeftSlopeWideArea, 0, 0, 48, 16}, {GentleDownUpper, GentleDownLower, GentleDownLower, Empty}},
+        {{CollisionType::CloudLeftSlopeWideArea, 0, 0, 48, 16},
+         {GentleDownUpper, GentleDownLower, GentleDownLower, Empty}},
         {{CollisionType::CloudRightSlopeWideArea, 32, 0, 64, 32}, {Empty, Empty, GentleUpLower, GentleUpUpper}},
     };
     for (const auto& [area, row] : cases) {
@@ -34,12 +35,7 @@ class CollisionsTest : public LevelTest {};
 
 TEST_F(CollisionsTest, TheGoalAndTheSecretExitWinTheLevelFromTheirMiddle) {
     for (const std::string spot : {"G", "S"}) {
-        // clang-format off
-        start(TestLayout({"................",
-                          "................",
-                          "..E..C....." + spot,
-                          "################"}));
-        // clang-format on
+        start(TestLayout({"", "", "..E..C....." + spot, "################"}));
         hold(RIGHT);
         stepUntil([&] { return level->LEVEL_WON_FLAG; }, 300);
         EXPECT_EQ(hero().getMidXPos(), 11 * 16 + 8);
@@ -49,10 +45,11 @@ TEST_F(CollisionsTest, TheGoalAndTheSecretExitWinTheLevelFromTheirMiddle) {
 }
 
 TEST_F(TouchLevelTest, TheExitDoorWalksTheCatOutThroughTheWall) {
-    start(TestLayout({"............",
-                      "###.........",
-                      "###E....C...",
-                      "############"}));
+    start(TestLayout(R"(
+        ............
+        ###.........
+        ###E....C...
+        ############)"));
     hold(LEFT);
     stepUntil([&] { return level->isExiting(); });
     release(LEFT);
@@ -74,8 +71,8 @@ TEST_F(CollisionsTest, AFullAreaPushesTheCatOutOnItsNearestSide) {
         Point from;
         Point to;
     } cases[] = {
-        {{150, 48}, {148, 48}}, {{218, 48}, {220, 48}}, {{180, 18}, {180, 16}}, {{180, 78}, {180, 80}},
-        {{151, 19}, {148, 19}},  // On a corner, sideways.
+        {{150, 48}, {148, 48}}, {{218, 48}, {220, 48}}, {{180, 18}, {180, 16}},
+        {{180, 78}, {180, 80}}, {{151, 19}, {148, 19}},  // On a corner, sideways.
     };
     for (const auto& [from, to] : cases) {
         placeHero(from.x, from.y);
@@ -85,7 +82,9 @@ TEST_F(CollisionsTest, AFullAreaPushesTheCatOutOnItsNearestSide) {
 }
 
 TEST_F(CollisionsTest, MudHoldsTheCatFromPoolToPoolUntilItHasWadedOut) {
-    start(TestLayout::flat().add({"MudCollisionArea", "", 96, 104, 32, 8}).add({"MudCollisionArea", "", 128, 104, 32, 8}));
+    start(TestLayout::flat()
+              .add({"MudCollisionArea", "", 96, 104, 32, 8})
+              .add({"MudCollisionArea", "", 128, 104, 32, 8}));
     hold(RIGHT);
     stepUntil([&] { return hero().IS_IN_MUD; });
     stepUntil([&] { return !hero().IS_IN_MUD; });
@@ -118,7 +117,7 @@ struct Probe : Collision {
 };
 
 TEST_F(CollisionsTest, ObjectsHeedTheCatAfterItsPoseAndPlatformsGetOneSecondChance) {
-    build(TestLayout::flat());
+    build(TestLayout::flat().add({"ExitScript", "", 32, 0}));
     CollisionsManager& manager = *level->collisionsManager;
     const Probe& probe = manager.collisions.emplace<Probe>(*level);
     stepUntil([&] { return level->isPlaying(); });

@@ -12,11 +12,12 @@ protected:
 };
 
 TEST_P(WalkInTest, EndsOnTheStartSpotWithTheWallClosedBehindTheCat) {
-    build(TestLayout({"..........................",
-                      "..........................",
-                      "###.......................",
-                      "###.E....C................",
-                      "##########################"}));
+    build(TestLayout(R"(
+        ..........................
+        ..........................
+        ###.......................
+        ###.E....C................
+        ##########################)"));
     EXPECT_EQ(hero().xPos, 64 - 24);
     hold(LEFT);
     step(60);
@@ -35,11 +36,12 @@ TEST_P(WalkInTest, EndsOnTheStartSpotWithTheWallClosedBehindTheCat) {
 }
 
 TEST_P(WalkInTest, OpensTheWallThatTheCatStartsInAndClosesItAgain) {
-    build(TestLayout({"..........................",
-                      "####......................",
-                      "####......................",
-                      "####E....C................",
-                      "##########################"}));
+    build(TestLayout(R"(
+        ..........................
+        ####......................
+        ####......................
+        ####E....C................
+        ##########################)"));
     EXPECT_EQ(level->levelData->getTileValueAt(3, 3), TileValue::Empty);
     stepUntil([&] { return level->isPlaying(); });
     EXPECT_EQ(level->levelData->getTileValueAt(3, 3), TileValue::Solid);

@@ -4,16 +4,15 @@
 
 namespace {
 
-constexpr double SlimeX = 1000;
+constexpr Point Spawn{1000, 32};
 
-/// A slime far to the right of the cat, in two groups that overlap.
+/// A slime in mid-air far to the right of the cat, in two groups that overlap.
 class GroupsTest : public LevelTest {
 protected:
     GroupsTest() {
         start(TestLayout::flat(120)
-                  .add({"YellowSlimeScript", "slime_0", SlimeX + 8, 104})
-                  .add({"HorPathScript", "", SlimeX - 64, 96, 128, 16})
-                  .add({"FullAreaCollisionScript", "", SlimeX, 0, 16, 16})
+                  .add({"YellowSlimeScript", "slime_0", Spawn.x + 8, Spawn.y + 8})
+                  .add({"FullAreaCollisionScript", "", Spawn.x, 0, 16, 16})
                   .add({"GroupScript", "", 900, 0, 200, 128})
                   .add({"GroupScript", "", 910, 0, 200, 128}));
     }
@@ -37,11 +36,11 @@ protected:
 TEST_F(GroupsTest, MembersSleepUntilSeenAndGoBackWhenTheViewLeaves) {
     const Enemy& slime = *enemies().at(0);
     step(100);
-    EXPECT_EQ(slime.xPos, SlimeX);
+    EXPECT_EQ(slime.position(), Spawn);
     visit();
-    EXPECT_NE(slime.xPos, SlimeX);
+    EXPECT_NE(slime.position(), Spawn);
     leave();
-    EXPECT_EQ(slime.xPos, SlimeX);
+    EXPECT_EQ(slime.position(), Spawn);
     EXPECT_FALSE(slime.active);
 }
 
@@ -56,7 +55,7 @@ TEST_F(GroupsTest, ADeadEnemyComesBackOnceAndADeadObjectStaysGone) {
 
         leave();
         ASSERT_EQ(enemies().size(), 1);
-        EXPECT_EQ(enemies()[0]->xPos, SlimeX);
+        EXPECT_EQ(enemies()[0]->position(), Spawn);
         EXPECT_FALSE(enemies()[0]->active);
         EXPECT_EQ(collisions[0], nullptr);
     }
