@@ -1,5 +1,7 @@
 #include "platform/sdl/sdl_window.hpp"
 
+#include <SDL_opengl.h>
+
 #include "base/numbers.hpp"
 #include "platform/deployment.hpp"
 #include "platform/sdl/muted_stderr.hpp"
@@ -38,13 +40,28 @@ bool canWaitForDisplay(SDL_Window* window) {
     return mode.refresh_rate >= FramesPerSecond - 1;
 }
 
+/// Without a graphics card, OpenGL may be played by the processor, at several times the cost of our own way.
+bool isEmulatedOpenGl() {
+    if (!SDL_GL_GetCurrentContext()) return false;
+    const auto getString = reinterpret_cast<decltype(&glGetString)>(SDL_GL_GetProcAddress("glGetString"));
+    const GLubyte* name = getString ? getString(GL_RENDERER) : nullptr;
+    if (!name) return false;
+    const std::string_view device = reinterpret_cast<const char*>(name);
+    return device.starts_with("llvmpipe") || device.starts_with("softpipe");
+}
+
 OwnedRenderer openRenderer(SDL_Window* window) {
     const MutedStderr muted;
     constexpr int FirstThatWorks = -1;
     const Uint32 vsync = canWaitForDisplay(window) ? SDL_RENDERER_PRESENTVSYNC : 0;
-    SDL_Renderer* renderer = SDL_CreateRenderer(window, FirstThatWorks, SDL_RENDERER_ACCELERATED | vsync);
-    if (!renderer) renderer = SDL_CreateRenderer(window, FirstThatWorks, SDL_RENDERER_SOFTWARE);
-    return OwnedRenderer(orThrow(renderer, "draw in the window"));
+    OwnedRenderer renderer(SDL_CreateRenderer(window, FirstThatWorks, SDL_RENDERER_ACCELERATED | vsync));
+    if (renderer && !isEmulatedOpenGl()) return renderer;
+
+    renderer.reset();
+    // X11 takes plain pixels, where SDL would otherwise send them through OpenGL after all.
+    if (std::string_view(SDL_GetCurrentVideoDriver()) == "x11") SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    return OwnedRenderer(
+        orThrow(SDL_CreateRenderer(window, FirstThatWorks, SDL_RENDERER_SOFTWARE), "draw in the window"));
 }
 
 }  // namespace
