@@ -23,7 +23,7 @@ Language pickLanguage(Platform& platform) {
     const std::string locale = platform.device.locale();
     const Language language = fetchLanguage(locale);
     if (!platform.assets.find(tablePath(language))) return Language::English;
-    if (needsSystemFont(language) && !platform.systemFont.covers(languageCode(language))) {
+    if (needsSystemFont(language) && !platform.systemFont.covers(fontLocale(language))) {
         std::fprintf(stderr, "No installed font covers the language %s, so the game is in English.\n", locale.c_str());
         return Language::English;
     }

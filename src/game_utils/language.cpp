@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cctype>
-#include <string>
 
 namespace {
 
@@ -48,6 +47,13 @@ Language fetchLanguage(std::string_view locale) {
 
 std::string_view languageCode(Language language) {
     return defOf(language).code;
+}
+
+std::string fontLocale(Language language) {
+    const LanguageDef& def = defOf(language);
+    std::string locale(def.code);
+    if (!def.onlyInRegion.empty()) locale.append("-").append(def.onlyInRegion);
+    return locale;
 }
 
 bool needsSystemFont(Language language) {

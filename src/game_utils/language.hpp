@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string>
 #include <string_view>
 
 enum class Language {
@@ -21,5 +22,7 @@ Language fetchLanguage(std::string_view locale);
 
 /// The two letters that name the language, and its string table.
 std::string_view languageCode(Language language);
+/// The code with the region, where that decides the shape of the letters: "ja", "zh-cn".
+std::string fontLocale(Language language);
 /// Whether the language has letters that the pixel fonts lack.
 bool needsSystemFont(Language language);

@@ -1,0 +1,38 @@
+#include "base/utf8.hpp"
+
+#include <bit>
+
+namespace {
+
+constexpr int LongestSequence = 4;
+/// By the length of a sequence, the first character that needs that many bytes.
+constexpr char32_t Least[LongestSequence + 1] = {0, 0, 0x80, 0x800, 0x10000};
+constexpr char32_t LastCharacter = 0x10FFFF;
+
+/// 0 for ASCII, 1 for a byte that continues a sequence, and otherwise the length of the sequence that it begins.
+int leadingOnes(char byte) {
+    return std::countl_one(static_cast<unsigned char>(byte));
+}
+
+char32_t takeCharacter(std::string_view& text) {
+    const int length = leadingOnes(text.front());
+    char32_t code = text.front() & (0x7F >> length);
+    text.remove_prefix(1);
+    if (length == 0) return code;
+    if (length == 1 || length > LongestSequence) return ReplacementCharacter;
+
+    for (int i = 1; i < length; ++i) {
+        if (text.empty() || leadingOnes(text.front()) != 1) return ReplacementCharacter;
+        code = code << 6 | (text.front() & 0x3F);
+        text.remove_prefix(1);
+    }
+    return code >= Least[length] && code <= LastCharacter ? code : ReplacementCharacter;
+}
+
+}  // namespace
+
+std::u32string decodeUtf8(std::string_view text) {
+    std::u32string characters;
+    while (!text.empty()) characters += takeCharacter(text);
+    return characters;
+}

@@ -1,0 +1,20 @@
+#pragma once
+
+#include "display/container.hpp"
+
+/// The frame of a panel's body, or of its title plate, in any size.
+class BluePanel : public Container {
+public:
+    enum Type {
+        TYPE_A,  ///< A body.
+        TYPE_B,  ///< A title plate.
+    };
+
+    BluePanel(int width, int height, Type type = TYPE_A);
+
+    /// Adds a horizontal divider, in the frame's own coordinates.
+    void drawLine(double left, double top, double length);
+
+    const int WIDTH;
+    const int HEIGHT;
+};

@@ -1,0 +1,71 @@
+#include "interfaces/texts/font.hpp"
+
+#include <span>
+#include <string>
+
+#include "base/trace.hpp"
+#include "display/container.hpp"
+#include "display/image.hpp"
+#include "texture_manager.hpp"
+#include "utils.hpp"
+
+namespace {
+
+// In the order of `TextType`.
+constexpr Font Fonts[] = {
+    {.prefix = "titleFont_", .isBig = true, .spacing = 8, .pitch = -1, .headroom = 10, .height = 14, .lineHeight = 16, .systemSize = 60},
+    {.prefix = "whiteSmallFontChar_"},
+    {.prefix = "dialogChar_", .systemColour = 0x7E2553},
+};
+
+struct Widths {
+    int width;
+    std::u32string_view characters;
+};
+
+constexpr int UsualBigWidth = 15;
+constexpr Widths BigWidths[] = {{7, U"."}, {8, U"!'¡"}, {12, U"1"}, {14, U"ITZíî"}, {16, U"*-Y"}, {17, U"MW"}};
+
+constexpr int UsualSmallWidth = 5;
+constexpr Widths SmallWidths[] = {
+    {1, U"!':Ii¡"}, {2, U".í"}, {3, U"(),1lî"}, {4, U"-0234578?jks¿"}, {6, U"aefßàáâãäèéêõ"}, {7, U"mw©"}, {8, U"@"}, {16, U"&"},
+};
+
+int widthIn(std::span<const Widths> table, char32_t code, int usual) {
+    for (const Widths& row : table) {
+        if (row.characters.find(code) != std::u32string_view::npos) return row.width;
+    }
+    return usual;
+}
+
+}  // namespace
+
+const Font& Font::of(TextType type) {
+    return Fonts[static_cast<int>(type)];
+}
+
+char32_t Font::getCharCode(char32_t character) const {
+    constexpr char32_t CaseShift = U'a' - U'A';
+    if (isBig) return character >= U'a' && character <= U'z' ? character - CaseShift : character;
+    return character >= U'A' && character <= U'Z' && character != U'I' ? character + CaseShift : character;
+}
+
+int Font::getCharWidth(char32_t character) const {
+    const char32_t code = getCharCode(character);
+    if (!isBig) return widthIn(SmallWidths, code, UsualSmallWidth);
+    // Titles are longer in the other languages, so they are set tighter.
+    return widthIn(BigWidths, code, UsualBigWidth) - (Utils.Lang == Language::English ? 0 : 1);
+}
+
+Image* Font::addGlyph(Container& parent, char32_t character, int x, int y) const {
+    const std::string code = std::to_string(getCharCode(character));
+    const Frame* picture = TextureManager::GetAtlas(Atlas::Hud).find(std::string(prefix) + code);
+    if (!picture) {
+        trace("GameText::generateText - Missing char code " + code);
+        return nullptr;
+    }
+    Image& glyph = parent.emplace<Image>(*picture);
+    glyph.setPosition(x, y);
+    glyph.pivotY = headroom;
+    return &glyph;
+}
