@@ -12,8 +12,10 @@ enum Piece { TopLeft, Top, TopRight, Right, BottomRight, Bottom, BottomLeft, Lef
 
 void NineSlice::addTo(Container& parent, const Rect& box) const {
     const auto pieces = TextureManager::GetAtlas(Atlas::Hud).frames(prefix);
-    const double columns[] = {box.x, box.x + pieces[TopLeft].width, box.right() - pieces[BottomRight].width, box.right()};
-    const double rows[] = {box.y, box.y + pieces[TopLeft].height, box.bottom() - pieces[BottomRight].height, box.bottom()};
+    const double columns[] = {box.x, box.x + pieces[TopLeft].width, box.right() - pieces[BottomRight].width,
+                              box.right()};
+    const double rows[] = {box.y, box.y + pieces[TopLeft].height, box.bottom() - pieces[BottomRight].height,
+                           box.bottom()};
     const Frame* cells[3][3] = {
         {&pieces[TopLeft], &pieces[Top], &pieces[TopRight]},
         {&pieces[Left], &centre.frame(), &pieces[Right]},
@@ -22,7 +24,8 @@ void NineSlice::addTo(Container& parent, const Rect& box) const {
 
     for (int row = 0; row < 3; ++row) {
         for (int column = 0; column < 3; ++column) {
-            const Rect cell{columns[column], rows[row], columns[column + 1] - columns[column], rows[row + 1] - rows[row]};
+            const Rect cell{columns[column], rows[row], columns[column + 1] - columns[column],
+                            rows[row + 1] - rows[row]};
             addStretched(parent, *cells[row][column], cell);
         }
     }

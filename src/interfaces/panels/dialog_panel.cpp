@@ -11,7 +11,8 @@ constexpr int TextMargin = 16;
 
 }  // namespace
 
-DialogPanel::DialogPanel() : bluePanel(truncToInt(Utils.WIDTH * ShareOfWidth), truncToInt(Utils.HEIGHT * ShareOfHeight)) {
+DialogPanel::DialogPanel()
+    : bluePanel(truncToInt(Utils.WIDTH * ShareOfWidth), truncToInt(Utils.HEIGHT * ShareOfHeight)) {
     emplace<Veil>();
     bluePanel.setPosition((Utils.WIDTH - bluePanel.WIDTH) / 2, (Utils.HEIGHT - bluePanel.HEIGHT) / 2);
     addChild(bluePanel);

@@ -2,7 +2,8 @@
 
 #include "display/image.hpp"
 
-/// The pale sheet behind a panel. It covers the screen, in game pixels, and takes the touches meant for what is under it.
+/// The pale sheet behind a panel. It covers the screen, in game pixels, and takes the touches meant for what is under
+/// it.
 class Veil : public Image {
 public:
     static constexpr double Alpha = 0.8;

@@ -13,7 +13,14 @@ namespace {
 
 // In the order of `TextType`.
 constexpr Font Fonts[] = {
-    {.prefix = "titleFont_", .isBig = true, .spacing = 8, .pitch = -1, .headroom = 10, .height = 14, .lineHeight = 16, .systemSize = 60},
+    {.prefix = "titleFont_",
+     .isBig = true,
+     .spacing = 8,
+     .pitch = -1,
+     .headroom = 10,
+     .height = 14,
+     .lineHeight = 16,
+     .systemSize = 60},
     {.prefix = "whiteSmallFontChar_"},
     {.prefix = "dialogChar_", .systemColour = 0x7E2553},
 };
@@ -28,7 +35,8 @@ constexpr Widths BigWidths[] = {{7, U"."}, {8, U"!'¡"}, {12, U"1"}, {14, U"ITZ�
 
 constexpr int UsualSmallWidth = 5;
 constexpr Widths SmallWidths[] = {
-    {1, U"!':Ii¡"}, {2, U".í"}, {3, U"(),1lî"}, {4, U"-0234578?jks¿"}, {6, U"aefßàáâãäèéêõ"}, {7, U"mw©"}, {8, U"@"}, {16, U"&"},
+    {1, U"!':Ii¡"},        {2, U".í"},  {3, U"(),1lî"}, {4, U"-0234578?jks¿"},
+    {6, U"aefßàáâãäèéêõ"}, {7, U"mw©"}, {8, U"@"},      {16, U"&"},
 };
 
 int widthIn(std::span<const Widths> table, char32_t code, int usual) {

@@ -1,6 +1,5 @@
 #include "interfaces/texts/system_text.hpp"
 
-#include "display/stage.hpp"
 #include "interfaces/texts/font.hpp"
 #include "platform/platform.hpp"
 #include "utils.hpp"
@@ -42,7 +41,4 @@ SystemText::SystemText(std::string_view text, const Font& font, const Layout& la
     touchable = false;
     WIDTH = truncToInt(picture.width * Scale);
     HEIGHT = truncToInt(picture.height * Scale);
-
-    // The pixels are kept, so a text that has lost its texture is simply uploaded again.
-    contextListener.connect(Utils.rootStage->contextRestored, [this] { bitmap.texture.reset(); });
 }

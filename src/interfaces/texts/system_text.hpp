@@ -28,8 +28,8 @@ public:
     int HEIGHT = 0;
 
 private:
+    /// The pixels are kept, so the text outlives a loss of the graphics context.
     Bitmap bitmap;
     Frame picture;
     Image image{picture};
-    Listener<> contextListener;
 };

@@ -74,13 +74,13 @@ namespace LevelItems {
 /// The icon of a collectible, centred on its position.
 constexpr const SpriteDef& GetItemSprite(ItemId item) {
     switch (item) {
-    case ITEM_KEY: return KeyItemHudSprite;
-    case ITEM_BIG_CAT: return BigCatHudSprite;
-    case ITEM_WATER_CAT: return WaterCatHudSprite;
-    case ITEM_DARK_CAT: return DarkCatHudSprite;
-    case ITEM_SMALL_CAT: return SmallCatHudSprite;
-    case ITEM_GLIDE_CAT: return GlideCatHudSprite;
-    default: return BellItemHudSprite;
+        case ITEM_KEY: return KeyItemHudSprite;
+        case ITEM_BIG_CAT: return BigCatHudSprite;
+        case ITEM_WATER_CAT: return WaterCatHudSprite;
+        case ITEM_DARK_CAT: return DarkCatHudSprite;
+        case ITEM_SMALL_CAT: return SmallCatHudSprite;
+        case ITEM_GLIDE_CAT: return GlideCatHudSprite;
+        default: return BellItemHudSprite;
     }
 }
 
