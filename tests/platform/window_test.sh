@@ -15,7 +15,7 @@ export XDG_DATA_HOME=$scratch SDL_AUDIODRIVER=dummy
 export ASAN_OPTIONS=detect_leaks=0 # The graphics drivers keep what they allocate.
 
 status=0
-message=$(SDL_VIDEODRIVER=x11 timeout 20 "$game" 2>&1) || status=$?
+message=$(timeout 20 "$game" 2>&1) || status=$?
 [[ $status == 1 && $message == "whiskerdash: no display"* ]] || fail "without a display: exit $status, '$message'"
 
 mkfifo "$scratch/display"
