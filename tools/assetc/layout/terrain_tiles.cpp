@@ -167,7 +167,9 @@ private:
 
     void addUnderside(int column, int row) {
         if (layer.at(column, row).shape != Solid) return;
-        if (hasSeam(column, row, 0, -1) && isMet(column, row, 0, -1)) addEdge(Role::Bottom, column, row, {false, true});
+        // A buried top, and the top of a material that has none, are its underside turned over.
+        const bool isPlainTop = hasTop(column, row) ? !layer.at(column, row).material->has(Role::Top) : hasSeam(column, row, 0, -1);
+        if (isPlainTop) addEdge(Role::Bottom, column, row, {false, true});
         if (showsEdge(column, row, 0, 1)) addEdge(Role::Bottom, column, row);
     }
 
