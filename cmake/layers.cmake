@@ -12,6 +12,12 @@ function(add_layer name)
         file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${LAYER_FOLDERS})
     endif()
 
+    # A file that an earlier layer has named stays there.
+    get_property(named_files GLOBAL PROPERTY LAYER_NAMED_FILES)
+    list(REMOVE_ITEM sources "" ${named_files})
+    list(TRANSFORM LAYER_FILES PREPEND ${CMAKE_CURRENT_SOURCE_DIR}/ OUTPUT_VARIABLE paths)
+    set_property(GLOBAL APPEND PROPERTY LAYER_NAMED_FILES ${paths})
+
     add_library(${name} STATIC ${sources} ${LAYER_FILES})
     target_include_directories(${name} PUBLIC ${CMAKE_CURRENT_SOURCE_DIR})
     target_link_libraries(${name} PUBLIC ${LAYER_USES})

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <string>
 
 #include "display/bitmap.hpp"
 #include "display/container.hpp"
@@ -16,6 +17,8 @@ public:
     Container upFace;
     Container downFace;
 
+    /// Tells buttons apart: a slot by its number, and any button for the routes that click it.
+    std::string name;
     /// May destroy the button.
     std::function<void()> onTriggered;
     /// For a slider's knob, which stays down wherever the finger goes.

@@ -4,6 +4,7 @@
 #include <stdexcept>
 
 #include "assetc/check/picture_check.hpp"
+#include "assetc/layout_check/layout_check.hpp"
 #include "platform/assets.hpp"
 #include "texture_manager.hpp"
 
@@ -20,8 +21,13 @@ Faults checkAtlases(const Assets& assets) {
     return checkPictures(catalogue, TextureManager::GetAtlas);
 }
 
+/// The maps are read from their sources, so that a designer need not build between two checks.
+Faults checkLevels(const Assets&) {
+    return checkLayouts(projectLayoutCompiler(), projectLevelsFolder());
+}
+
 /// One for each kind of asset.
-constexpr Faults (*Checks[])(const Assets&) = {checkAtlases};
+constexpr Faults (*Checks[])(const Assets&) = {checkAtlases, checkLevels};
 
 }  // namespace
 

@@ -6,12 +6,10 @@
 #include <iostream>
 
 #include "assetc/art/effects.hpp"
+#include "assetc/art/label.hpp"
 #include "assetc/art/library.hpp"
 #include "assetc/art/png.hpp"
 #include "assetc/common/files.hpp"
-
-#pragma GCC diagnostic ignored "-Wunused-function"
-#include <stb_easy_font.h>
 
 namespace assetc::art {
 
@@ -115,12 +113,12 @@ public:
         }
         const Box& canvas = group.pictures.front().box;
         std::string label = group.name + " " + std::to_string(canvas.width) + "x" + std::to_string(canvas.height);
-        const int labelWidth = stb_easy_font_width(label.data());
+        const int labelWidth = labelWidthOf(label);
         const int stride = shown.width * options.zoom + Gap;
         const bool ownsRow = group.pictures.size() > 1 && !options.packsRows;
         if (ownsRow || !hasRoomFor(std::max(labelWidth, stride * int(group.pictures.size())))) startRow();
 
-        write(label);
+        writeLabel(sheet, cursor, label, LabelInk);
         const int labelEnd = cursor.x + labelWidth + Gap;
         for (const Picture& picture : group.pictures) {
             if (!hasRoomFor(stride)) startRow();
@@ -153,21 +151,6 @@ private:
             sheet.set(corner + p, isMarked ? MarkInk.over(colour) : colour);
         });
         bottom = std::max(bottom, corner.y + shown.height * zoom);
-    }
-
-    void write(std::string& text) {
-        struct Vertex {
-            float x, y, z;
-            std::uint32_t colour;
-        };
-        using Quad = std::array<Vertex, 4>;
-        constexpr std::size_t MostQuadsInALetter = 16;
-        std::vector<Quad> quads(text.size() * MostQuadsInALetter);
-        quads.resize(stb_easy_font_print(0, 0, text.data(), nullptr, quads.data(), int(quads.size() * sizeof(Quad))));
-        for (const Quad& quad : quads) {
-            const Box stroke{int(quad[0].x), int(quad[0].y), int(quad[2].x - quad[0].x), int(quad[2].y - quad[0].y)};
-            stroke.moved(cursor).forEachPixel([&](Pixel p) { sheet.set(p, LabelInk); });
-        }
     }
 
     const Options& options;

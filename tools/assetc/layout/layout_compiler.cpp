@@ -55,7 +55,8 @@ LevelData gridOfObjects(const TiledMap& map, const std::vector<LayoutSymbol>& ob
     return grid;
 }
 
-void insert(CompiledLayout& layout, std::size_t at, const std::vector<LayoutSymbol>& symbols, const std::string& source) {
+void insert(CompiledLayout& layout, std::size_t at, const std::vector<LayoutSymbol>& symbols,
+            const std::string& source) {
     layout.clip.children.insert(layout.clip.children.begin() + at, symbols.begin(), symbols.end());
     layout.sources.insert(layout.sources.begin() + at, symbols.size(), source);
 }
@@ -63,7 +64,8 @@ void insert(CompiledLayout& layout, std::size_t at, const std::vector<LayoutSymb
 }  // namespace
 
 void LayoutCompiler::readMaterials(const fs::path& folder) {
-    for (const fs::path& file : findFiles(folder, ".materials")) materials.read(readFile(file), file.string(), pictures);
+    for (const fs::path& file : findFiles(folder, ".materials"))
+        materials.read(readFile(file), file.string(), pictures);
 }
 
 CompiledLayout LayoutCompiler::compile(const TiledMap& map) const {
@@ -72,7 +74,8 @@ CompiledLayout LayoutCompiler::compile(const TiledMap& map) const {
 
     insert(layout, 0, defaultBounds(map), map.file);
     for (const TiledObject& object : map.objects) {
-        if (!isTerrain(object)) insert(layout, layout.sources.size(), placeObject(object, terrain, pictures), object.source);
+        if (!isTerrain(object))
+            insert(layout, layout.sources.size(), placeObject(object, terrain, pictures), object.source);
     }
     // The terrain goes behind everything, so that what is placed by hand wins both the picture and the cell.
     insert(layout, 0, terrainAreas(terrain.ground, gridOfObjects(map, layout.clip.children)), map.file);

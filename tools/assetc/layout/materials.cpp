@@ -9,9 +9,9 @@ namespace assetc {
 namespace {
 
 constexpr std::array<std::string_view, 5> KindNames{"solid", "ice", "ledge", "mud", "back"};
-constexpr std::array<std::string_view, RoleCount> RoleNames{
-    "flat",         "fill", "inlay", "shadow", "side",   "right-side", "bottom",
-    "under-corner", "top",  "steep", "gentle", "corner", "nook"};
+constexpr std::array<std::string_view, RoleCount> RoleNames{"flat",       "fill",   "inlay",        "shadow", "side",
+                                                            "right-side", "bottom", "under-corner", "top",    "steep",
+                                                            "gentle",     "corner", "nook"};
 
 int indexOf(const std::string& word, std::span<const std::string_view> names, const WordLine& line) {
     const auto found = std::ranges::find(names, word);
@@ -21,7 +21,7 @@ int indexOf(const std::string& word, std::span<const std::string_view> names, co
     line.fail(reason);
 }
 
-std::optional<Picture> readTile(const std::string& name, const WordLine& line, const PictureCatalogue& pictures) {
+std::optional<SymbolPicture> readTile(const std::string& name, const WordLine& line, const PictureCatalogue& pictures) {
     if (name == "-") return std::nullopt;
     try {
         if (auto picture = pictures.find(name)) return picture;

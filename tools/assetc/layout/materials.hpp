@@ -21,7 +21,7 @@ inline constexpr int RoleCount = static_cast<int>(Role::Nook) + 1;
 struct Material {
     enum class Kind { Solid, Ice, Ledge, Mud, Back };
     /// Each entry is equally likely. An empty one draws nothing.
-    using Choices = std::vector<std::optional<Picture>>;
+    using Choices = std::vector<std::optional<SymbolPicture>>;
 
     Kind kind = Kind::Solid;
     std::array<Choices, RoleCount> tiles;

@@ -16,7 +16,7 @@ struct Mirror {
 };
 
 /// A symbol that is nothing but a still picture: a tile or a piece of the backdrop.
-struct Picture {
+struct SymbolPicture {
     std::string symbolClass;
     Point size;
     Point pivot;
@@ -43,7 +43,7 @@ public:
     void addFrame(const std::string& frame, Point size) { sizes[frame] = size; }
 
     /// Nothing for a symbol that is no picture. Throws `std::runtime_error` for one that has not been drawn.
-    std::optional<Picture> find(std::string_view symbolClass) const;
+    std::optional<SymbolPicture> find(std::string_view symbolClass) const;
 
 private:
     Point sizeOf(std::string_view frame) const;

@@ -78,8 +78,8 @@ public:
     std::vector<LayoutSymbol> place() const {
         std::vector<LayoutSymbol> symbols;
         for (const Point spot : spots()) {
-            const Point position{spot.x, heightAt(spot) - object.numberAfter("up").value_or(0) +
-                                             object.numberAfter("down").value_or(0)};
+            const Point position{
+                spot.x, heightAt(spot) - object.numberAfter("up").value_or(0) + object.numberAfter("down").value_or(0)};
             symbols.push_back(picture ? pictureAt(position) : symbolAt(position));
             symbols.back().name = object.name;
             addPath(position, symbols);
@@ -88,7 +88,7 @@ public:
     }
 
 private:
-    static std::optional<Picture> findPicture(const TiledObject& object, const PictureCatalogue& pictures) {
+    static std::optional<SymbolPicture> findPicture(const TiledObject& object, const PictureCatalogue& pictures) {
         try {
             return pictures.find(object.type);
         } catch (const std::runtime_error& error) {
@@ -164,16 +164,18 @@ private:
 
     void addPath(Point position, std::vector<LayoutSymbol>& symbols) const {
         if (const auto from = object.numberAfter("path")) {
-            symbols.push_back({"HorPathScript", "", *from, position.y, *object.numberAfter("path", 1) - *from, TileSize});
+            symbols.push_back(
+                {"HorPathScript", "", *from, position.y, *object.numberAfter("path", 1) - *from, TileSize});
         }
         if (const auto from = object.numberAfter("vpath")) {
-            symbols.push_back({"VerPathScript", "", position.x, *from, TileSize, *object.numberAfter("vpath", 1) - *from});
+            symbols.push_back(
+                {"VerPathScript", "", position.x, *from, TileSize, *object.numberAfter("vpath", 1) - *from});
         }
     }
 
     const TiledObject& object;
     const Terrain& terrain;
-    std::optional<Picture> picture;
+    std::optional<SymbolPicture> picture;
     SymbolShape shape;
     Mirror mirror;
     Point size;

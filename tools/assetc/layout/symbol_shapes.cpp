@@ -37,6 +37,13 @@ constexpr SymbolShape Shapes[] = {
     {"GreenPlatformScript", {64, 8}},
     {"BluePlatformScript", {48, 8}},
     {"CandleScript", {16, 24}},
+    {"MediumCactusScript", {16, 32}},
+    {"BigCactusScript", {16, 48}},
+    {"TorchStandScript", {16, 32}},
+    {"MinecartDecoration1", {32, 24}},
+    {"ComputerScript1", {32, 32}},
+    {"SkullDecorationScript1", {32, 16}},
+    {"ChimneyDecorationScript1", {16, 24}},
     {"BoulderScript1", {24, 23}},
     {"PandaScript1", {32, 24}},
     {"RedShopIslanderScript1", {16, 31}},
@@ -64,6 +71,7 @@ bool isAmong(std::span<const SymbolRule<Type>> rules, std::string_view symbolCla
 }  // namespace
 
 SymbolShape shapeOf(std::string_view symbolClass) {
+    if (symbolClass.find("ShellOutsideScript") != symbolClass.npos) return centred(symbolClass);
     const SymbolShape* shape = std::ranges::find(Shapes, symbolClass, &SymbolShape::symbolClass);
     return shape == std::end(Shapes) ? SymbolShape{} : *shape;
 }

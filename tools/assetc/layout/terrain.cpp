@@ -64,8 +64,8 @@ void addSlope(const TiledObject& object, Point left, Point right, std::vector<Sl
         const TileValue firstHalf = rises ? GentleUpLower : GentleDownUpper;
         const TileValue secondHalf = rises ? GentleUpUpper : GentleDownLower;
         const TileValue gentle = i % 2 == 0 ? firstHalf : secondHalf;
-        slopes.push_back({cellOf(left.x) + i, cellOf(left.y) + (rises ? -1 - step : step),
-                          columns == rows ? steep : gentle});
+        slopes.push_back(
+            {cellOf(left.x) + i, cellOf(left.y) + (rises ? -1 - step : step), columns == rows ? steep : gentle});
     }
 }
 
@@ -163,7 +163,8 @@ std::optional<double> Terrain::floorBelow(Point point) const {
 std::optional<double> Terrain::ceilingAbove(Point point) const {
     const int column = cellOf(point.x);
     for (int row = std::min(cellOf(point.y), ground.rows - 1); row > 0; --row) {
-        if (isOpen(ground.at(column, row).value()) && isSolid(ground.at(column, row - 1).value())) return row * TileSize;
+        if (isOpen(ground.at(column, row).value()) && isSolid(ground.at(column, row - 1).value()))
+            return row * TileSize;
     }
     return std::nullopt;
 }

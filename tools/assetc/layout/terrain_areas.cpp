@@ -31,7 +31,8 @@ private:
     }
 
     bool isWall(int column, int row) const {
-        const bool isBeyondMargin = column * TileSize < objects.LEFT_MARGIN || column * TileSize >= objects.RIGHT_MARGIN;
+        const bool isBeyondMargin =
+            column * TileSize < objects.LEFT_MARGIN || column * TileSize >= objects.RIGHT_MARGIN;
         return isBeyondMargin || isSolid(painted(column, row)) || holdsWallObject(column, row);
     }
 
@@ -78,7 +79,8 @@ std::vector<LayoutSymbol> terrainAreas(const TerrainLayer& ground, const LevelDa
             const TileValue value = solidity.at(column, row);
             if (!isSlope(value) || areaSymbolOf(value).empty()) continue;
             const double width = value == SlopeUp || value == SlopeDown ? TileSize : 2 * TileSize;
-            areas.push_back(area(areaSymbolOf(value), {1.0 * column * TileSize, 1.0 * row * TileSize, width, TileSize}));
+            areas.push_back(
+                area(areaSymbolOf(value), {1.0 * column * TileSize, 1.0 * row * TileSize, width, TileSize}));
         }
     }
     const auto isMud = [&](int column, int row) { return ground.at(column, row).is(Material::Kind::Mud); };

@@ -66,7 +66,8 @@ private:
         const TerrainCell& cell = layer.at(column, row);
         const TerrainCell& other = layer.at(column + dx, row + dy);
         if (isBehindGround(column + dx, row + dy)) return true;
-        if (!other.material || (dx != 0 && !isFullAt(other.shape, -dx)) || (dy > 0 && other.shape != Solid)) return false;
+        if (!other.material || (dx != 0 && !isFullAt(other.shape, -dx)) || (dy > 0 && other.shape != Solid))
+            return false;
         if (cell.is(Kind::Ledge) && dy != 0) return false;
         return other.looksSolid() || other.material->kind == cell.material->kind;
     }
@@ -87,7 +88,7 @@ private:
         return layer.at(column, row).material && layer.at(column, row).shape == Solid && !isMet(column, row, 0, -1);
     }
 
-    const Picture* pick(Role role, int column, int row) const {
+    const SymbolPicture* pick(Role role, int column, int row) const {
         const Material::Choices& choices = layer.at(column, row).material->choices(role);
         if (choices.empty()) return nullptr;
         const auto& choice = choices[scatter(column, row, static_cast<int>(role)) % choices.size()];
@@ -98,7 +99,7 @@ private:
 
     /// Lays an edge tile over `cells` cells, mirrored about their middle.
     void addEdge(Role role, int column, int row, Mirror mirror = {}, int cells = 1) {
-        const Picture* tile = pick(role, column, row);
+        const SymbolPicture* tile = pick(role, column, row);
         if (!tile) return;
         const Point offset{mirror.leftRight ? cells * TileSize + Overhang - tile->size.x : -Overhang,
                            mirror.topBottom ? TileSize + Overhang - tile->size.y : -Overhang};
@@ -112,11 +113,11 @@ private:
             const Material* material = layer.at(column, row).material;
             if (!material || std::ranges::count(done, material) > 0) continue;
             done.push_back(material);
-            if (const Picture* flat = pick(Role::Flat, column, row)) addFlat(*material, *flat);
+            if (const SymbolPicture* flat = pick(Role::Flat, column, row)) addFlat(*material, *flat);
         }
     }
 
-    void addFlat(const Material& material, const Picture& flat) {
+    void addFlat(const Material& material, const SymbolPicture& flat) {
         const auto isBody = [&](int column, int row) {
             return layer.at(column, row).material == &material && layer.at(column, row).shape == Solid;
         };
@@ -124,7 +125,7 @@ private:
     }
 
     void addFill(int column, int row) {
-        const Picture* fill = layer.at(column, row).shape == Solid ? pick(Role::Fill, column, row) : nullptr;
+        const SymbolPicture* fill = layer.at(column, row).shape == Solid ? pick(Role::Fill, column, row) : nullptr;
         if (fill) tiles.push_back(fill->at(cornerOf(column, row)));
     }
 
@@ -135,7 +136,7 @@ private:
     }
 
     void addInlay(int column, int row) {
-        const Picture* inlay = pick(Role::Inlay, column, row);
+        const SymbolPicture* inlay = pick(Role::Inlay, column, row);
         if (!inlay) return;
         const int columns = truncToInt(std::ceil(inlay->size.x / TileSize));
         const int rows = truncToInt(std::ceil(inlay->size.y / TileSize));
@@ -168,7 +169,8 @@ private:
     void addUnderside(int column, int row) {
         if (layer.at(column, row).shape != Solid) return;
         // A buried top, and the top of a material that has none, are its underside turned over.
-        const bool isPlainTop = hasTop(column, row) ? !layer.at(column, row).material->has(Role::Top) : hasSeam(column, row, 0, -1);
+        const bool isPlainTop =
+            hasTop(column, row) ? !layer.at(column, row).material->has(Role::Top) : hasSeam(column, row, 0, -1);
         if (isPlainTop) addEdge(Role::Bottom, column, row, {false, true});
         if (showsEdge(column, row, 0, 1)) addEdge(Role::Bottom, column, row);
     }

@@ -44,7 +44,8 @@ private:
         for (const pugi::xml_node layer : parent.children()) {
             const std::string_view kind = layer.name();
             if (kind == "layer" || kind == "object") {
-                throw std::runtime_error(sourceAt(layer.offset_debug()) + ": only objects in an <objectgroup> are read");
+                throw std::runtime_error(sourceAt(layer.offset_debug()) +
+                                         ": only objects in an <objectgroup> are read");
             }
             if (kind == "group") readLayers(layer, map);
             for (const pugi::xml_node object : layer.children("object")) map.objects.push_back(readObject(object));
