@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "base/numbers.hpp"
 #include "display/image.hpp"
 #include "display/stage.hpp"

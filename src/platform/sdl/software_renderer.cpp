@@ -1,5 +1,7 @@
 #include "platform/sdl/software_renderer.hpp"
 
+#include <utility>
+
 #include <algorithm>
 
 #include "base/numbers.hpp"
