@@ -3,22 +3,15 @@
 #include <algorithm>
 
 #include "levels/level.hpp"
+#include "levels/level_numbers.hpp"
 #include "levels/scripts_manager.hpp"
 #include "utils.hpp"
 
 namespace {
 
-constexpr int Chapters = 6;
-constexpr int LevelsPerChapter = 8;
-
-/// The secret levels follow all the others, one for each chapter. A level beyond them stays in the last one entered.
+/// A number beyond the last level stays in the chapter that was entered last.
 WorldBackdrop enterChapterOf(int level) {
-    const int secret = level - Chapters * LevelsPerChapter;
-    if (secret <= 0) {
-        Utils.CurrentChapter = std::max(level - 1, 0) / LevelsPerChapter + 1;
-    } else if (secret <= Chapters) {
-        Utils.CurrentChapter = secret;
-    }
+    if (level <= LevelCount) Utils.CurrentChapter = worldOf(std::max(level, 1));
     return worldBackdropOf(Utils.CurrentChapter, level);
 }
 
