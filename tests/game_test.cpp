@@ -2,6 +2,9 @@
 
 #include <gmock/gmock.h>
 
+#include <algorithm>
+#include <array>
+
 #include "sound_system.hpp"
 #include "states/fading/quad_fade.hpp"
 #include "support/game_test.hpp"

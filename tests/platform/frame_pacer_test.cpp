@@ -1,5 +1,7 @@
 #include "platform/frame_pacer.hpp"
 
+#include <algorithm>
+
 #include <gtest/gtest.h>
 
 namespace {

@@ -3,6 +3,7 @@
 #include <SDL.h>
 #include <gmock/gmock.h>
 
+#include <optional>
 #include <thread>
 
 #include "display/stage.hpp"

@@ -1,6 +1,7 @@
 #include "platform/sdl/sdl_platform.hpp"
 
 #include <thread>
+#include <utility>
 
 #include "display/stage.hpp"
 #include "platform/application.hpp"

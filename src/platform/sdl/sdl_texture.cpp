@@ -1,5 +1,7 @@
 #include "platform/sdl/sdl_texture.hpp"
 
+#include <tuple>
+
 #include <SDL_image.h>
 
 namespace {

@@ -3,6 +3,7 @@
 #include <utility>
 
 #include <algorithm>
+#include <utility>
 
 #include "base/numbers.hpp"
 
