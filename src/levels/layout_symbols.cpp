@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "base/numbers.hpp"
-#include "levels/numbered_symbol.hpp"
+#include "levels/backgrounds/backdrop_symbols.hpp"
 
 namespace {
 
@@ -275,32 +275,7 @@ constexpr SymbolRule<NPCType> NPCRules[] = {
 
 constexpr std::string_view Markers[] = {
     "HorPathScript", "VerPathScript", "CircularRayScript", "GreenPlatformScript", "DarkCollisionEntranceArea",
-    "ParticlesArea",
-};
-
-/// Markers whose classes are a name and a number from 1 to `count`.
-struct MarkerFamily {
-    std::string_view name;
-    int count;
-};
-
-constexpr MarkerFamily MarkerFamilies[] = {
-    {"AiScript", 1},
-    {"DarkShadeTile", 3},
-    {"BackgroundTree", 14},
-    {"BackgroundBush", 2},
-    {"BackgroundLight", 2},
-    {"BackgroundPalmtree", 8},
-    {"Roof", 1},
-    {"CanyonMountain", 3},
-    {"BackgroundCanyonRock", 2},
-    {"BackgroundCanyonGear", 2},
-    {"BackgroundCactus", 6},
-    {"BackgroundSnow", 9},
-    {"SnowBush", 1},
-    {"LavaBackground", 5},
-    {"JungleBackground", 12},
-    {"BackgroundTempleTile", 8},
+    "AiScript1", "DarkShadeTile1", "DarkShadeTile2", "DarkShadeTile3", ParticlesAreaSymbol,
 };
 
 double rounded(double value, Anchor::Rounding rounding) {
@@ -326,8 +301,5 @@ Point Anchor::positionOf(const LayoutSymbol& symbol) const {
 }
 
 bool isMarkerSymbol(std::string_view symbolClass) {
-    if (std::ranges::find(Markers, symbolClass) != std::end(Markers)) return true;
-    const NumberedSymbol symbol = splitNumber(symbolClass);
-    return std::ranges::any_of(MarkerFamilies,
-                               [&](const MarkerFamily& family) { return symbol.isIn(family.name, 1, family.count); });
+    return std::ranges::find(Markers, symbolClass) != std::end(Markers) || findBackdropSymbol(symbolClass);
 }
