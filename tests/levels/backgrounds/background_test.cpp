@@ -1,5 +1,7 @@
 #include "display/image.hpp"
+#include "levels/backgrounds/backdrop_symbols.hpp"
 #include "levels/backgrounds/backgrounds_manager.hpp"
+#include "levels/backgrounds/elements/background_element.hpp"
 #include "support/level_test.hpp"
 #include "support/particles.hpp"
 
@@ -47,8 +49,13 @@ TEST_F(BackgroundTest, TheLevelPicksTheWorldAndItsSky) {
 TEST_F(BackgroundTest, TheVolcanoPulsesEveryEightyFrames) {
     enter(39);
     int frame = 0;
-    for (const auto& [until, sky] : {std::pair<int, Color>{15, 0xFF004D}, {16, 0xBF1350}, {55, 0x454545},
-                                     {56, 0x62354C}, {79, 0xBF1350}, {80, 0xFF004D}, {96, 0xBF1350}}) {
+    for (const auto& [until, sky] : {std::pair<int, Color>{15, 0xFF004D},
+                                     {16, 0xBF1350},
+                                     {55, 0x454545},
+                                     {56, 0x62354C},
+                                     {79, 0xBF1350},
+                                     {80, 0xFF004D},
+                                     {96, 0xBF1350}}) {
         step(until - std::exchange(frame, until));
         EXPECT_EQ(stage.clearColor, sky) << until;
     }
@@ -79,6 +86,14 @@ TEST_F(BackgroundTest, FarPicturesLagAndOnlyFillsStretch) {
     const Image bush("bush_1"_background.frame());
     EXPECT_EQ(boxesOf("bush_1"_background, *Utils.backgroundWorld).at(0),
               (Rect{99 - bush.width(), 6, bush.width(), bush.height()}));
+}
+
+TEST_F(BackgroundTest, AShaftOfLightFlickers) {
+    BackgroundElement light(*findBackdropSymbol("BackgroundLight1"), {});
+    for (const double alpha : {1.0, 1.0, 0.4, 0.4, 0.4, 0.2, 0.2, 0.2, 0.4}) {
+        light.update();
+        EXPECT_EQ(light.alpha(), alpha);
+    }
 }
 
 TEST_F(BackgroundTest, AHeadPoundShakesLooseWhatTheWorldHasOverhead) {
@@ -131,8 +146,12 @@ TEST_F(BackgroundTest, TilesStretchUnlessTheyAreFlipped) {
     };
     EXPECT_EQ(boxOf({0, 10.5, -10.5, 32, 48}, "grass_tile_1"_sprites), (Rect{11, -10, 32, 48}));
     EXPECT_EQ(boxOf({0, 100, 50, 32, 48, 1, 1}, "grass_tile_1"_sprites), (Rect{84, 34, 16, 16}));
+
+    // Type 8 is a mirror image already, and ends at its cell's right edge.
+    const Rect slope = Image("grass_tile_8"_sprites.frame()).bounds();
     for (const double flipped : {0, 1}) {
-        EXPECT_EQ(boxOf({8, 100, 50, 16, 16, flipped}, "grass_tile_8"_sprites), (Rect{100, 50, 16, 16}));
+        EXPECT_EQ(boxOf({8, 100, 50, slope.width, slope.height, flipped}, "grass_tile_8"_sprites),
+                  slope.moved(116 - slope.width, 50));
     }
 }
 
