@@ -81,6 +81,16 @@ public:
         return nullptr;
     }
 
+    /// The objects of the class `U`, the oldest first.
+    template <class U>
+    std::vector<U*> all() const {
+        std::vector<U*> found;
+        for (T& object : *this) {
+            if (auto* match = dynamic_cast<U*>(&object)) found.push_back(match);
+        }
+        return found;
+    }
+
     void destroy(std::size_t index) { slots[index].reset(); }
 
     /// Destroys the objects, the newest first.

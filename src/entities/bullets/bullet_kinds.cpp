@@ -4,6 +4,7 @@
 #include "entities/bullets/bullet.hpp"
 #include "entities/particles/particles_manager.hpp"
 #include "levels/cameras/screen_camera.hpp"
+#include "levels/collisions/collisions_manager.hpp"
 #include "levels/level.hpp"
 #include "sound_system.hpp"
 #include "sprites/bullets/bullet_sprites.hpp"
@@ -288,7 +289,7 @@ void Bullet::splashComet() {
     yVel = 0;
     SoundSystem::PlaySound("water_splash");
     level.topParticlesManager->pushParticle(sizeOf(*this).splash, {.at = position()});
-    level.topParticlesManager->lavaSprayed.emit();
+    level.collisionsManager->setLavaOnTop();
 }
 
 void Bullet::bounceComet() {

@@ -5,6 +5,7 @@
 #include "entities/particles/particles_manager.hpp"
 #include "game_utils/random.hpp"
 #include "levels/cameras/game_camera.hpp"
+#include "levels/collisions/collisions_manager.hpp"
 #include "levels/level.hpp"
 #include "levels/level_data.hpp"
 #include "sound_system.hpp"
@@ -221,7 +222,7 @@ void burstOnLava(Particle& p) {
         for (const Direction side : {LEFT, RIGHT}) {
             pool.pushParticle(FireSparkleParticleSprite, sprayFrom(p, side, 1, Utils.SEA_LEVEL));
         }
-        pool.lavaSprayed.emit();
+        p.level.collisionsManager->setLavaOnTop();
     }
     endWithClip(p);
 }

@@ -38,9 +38,6 @@ public:
         }
     }
 
-    /// A lava bubble has thrown sparks into this pool: the lava should move back in front of them.
-    Signal<> lavaSprayed;
-
     /// Sparkles that fly apart from a point; from an offset that follows an entity; or from a point on the cat.
     void itemSparkles(SparkleColor color, Point at, int count = 4);
     void itemSparkles(SparkleColor color, const Entity& carrier, Point offset, int count = 4);

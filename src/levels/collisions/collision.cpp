@@ -3,6 +3,7 @@
 #include "entities/hero.hpp"
 #include "levels/cameras/screen_camera.hpp"
 #include "levels/level.hpp"
+#include "levels/level_data.hpp"
 #include "sprites/game_sprite.hpp"
 
 namespace {
@@ -35,7 +36,7 @@ void Collision::reset() {
 }
 
 bool Collision::isInsideScreen() const {
-    return body().intersects(level.camera->getGrownRect(OuterMargin));
+    return isNearView(body());
 }
 
 bool Collision::isInsideInnerScreen() const {
@@ -48,4 +49,12 @@ void Collision::wear(const SpriteDef& definition, Container& layer) {
 
 bool Collision::touchesHero() const {
     return getAABB().intersects(level.hero().getAABB());
+}
+
+bool Collision::isNearView(const Rect& box) const {
+    return box.intersects(level.camera->getGrownRect(OuterMargin));
+}
+
+void Collision::fillCells(TileValue value) {
+    level.levelData->setTileValueToArea(body(), value);
 }

@@ -4,6 +4,7 @@
 
 #include "base/geometry.hpp"
 #include "base/handle.hpp"
+#include "levels/tile_value.hpp"
 
 class Container;
 class GameSprite;
@@ -67,6 +68,10 @@ protected:
     void wear(const SpriteDef& definition, Container& layer);
     /// Whether the contact box meets the cat's.
     bool touchesHero() const;
+    /// Whether a box is in the view or close to it.
+    bool isNearView(const Rect& box) const;
+    /// Writes into the cells of the collision grid that the body covers.
+    void fillCells(TileValue value);
 
     Level& level;
     const double originalXPos;

@@ -5,6 +5,9 @@
 #include "entities/hero.hpp"
 #include "levels/collisions/collision_factory.hpp"
 #include "levels/collisions/exit_collision.hpp"
+#include "levels/collisions/fluids/liquid_collision.hpp"
+#include "levels/collisions/gates/gate_collision.hpp"
+#include "levels/collisions/gates/lever_collision.hpp"
 #include "levels/collisions/tile_areas.hpp"
 #include "levels/level.hpp"
 #include "levels/level_data.hpp"
@@ -23,6 +26,7 @@ void CollisionsManager::postInit() {
 }
 
 void CollisionsManager::update() {
+    ++frames;
     havePlatformsRechecked = false;
     followHeroPhase();
     collisions.updateEach([this](Collision& collision) {
@@ -52,6 +56,28 @@ void CollisionsManager::checkHeroPlatformsCollision() {
 int CollisionsManager::getExitCollisionXPos() const {
     const auto* exit = collisions.last<ExitCollision>();
     return truncToInt(exit ? exit->xPos : level.levelData->LEFT_MARGIN);
+}
+
+void CollisionsManager::openGate(int id) {
+    for (GateCollision* gate : collisions.all<GateCollision>()) {
+        if (gate->ID == id) gate->openDoor();
+    }
+}
+
+void CollisionsManager::closeGate(int id) {
+    for (GateCollision* gate : collisions.all<GateCollision>()) {
+        if (gate->ID == id) gate->closeDoor();
+    }
+}
+
+void CollisionsManager::lockLevers(int id) {
+    for (TimedLeverCollision* lever : collisions.all<TimedLeverCollision>()) {
+        if (lever->ID == id) lever->lockLever();
+    }
+}
+
+void CollisionsManager::setLavaOnTop() {
+    for (LavaCollision* lava : collisions.all<LavaCollision>()) lava->setOnTop();
 }
 
 void CollisionsManager::followHeroPhase() {

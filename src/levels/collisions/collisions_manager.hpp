@@ -19,7 +19,17 @@ public:
 
     /// Where the cat walks in from: the last exit door, or without one the level's left margin.
     int getExitCollisionXPos() const;
-    // TODO(objects): openGate, closeGate, lockLevers, setLavaOnTop
+
+    /// A lever of that id has been turned on, or off.
+    void openGate(int id);
+    void closeGate(int id);
+    /// A gate of that id has opened: its timed levers stay as they are.
+    void lockLevers(int id);
+    /// Moves the lava back in front of what has splashed into it.
+    void setLavaOnTop();
+
+    /// The frames that the objects have had, for those that keep time together.
+    int framesRun() const { return frames; }
 
     /// In layout order, followed by what scripts have added.
     SlotList<Collision> collisions;
@@ -33,4 +43,5 @@ private:
     Level& level;
     HeroPhase heroPhase = HeroPhase::WalkingIn;
     bool havePlatformsRechecked = false;
+    int frames = 0;
 };

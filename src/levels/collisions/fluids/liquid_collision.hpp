@@ -1,0 +1,69 @@
+#pragma once
+
+#include "display/container.hpp"
+#include "display/image.hpp"
+#include "levels/collisions/collision.hpp"
+
+/// A sea of water or lava that fills the whole level below one height.
+class LiquidCollision : public Collision {
+public:
+    void update() override;
+    void updateScreenPosition(const ScreenCamera& camera) override;
+
+protected:
+    /// `fill` is stretched behind the level, and the surface sways `swayWidth` pixels either way.
+    LiquidCollision(Level& level, double surfaceY, const Frame& fill, double swayWidth);
+
+    /// Adds a row of pictures as wide as the view, `depth` below the surface and in front of the earlier rows.
+    void addRow(const SpriteDef& column, double depth);
+    /// Called every second or two while the surface is not below the view.
+    virtual void releaseBubble(double x) = 0;
+
+    // Between these two lies a narrow band in which the cat stays in, or out, as it is.
+    bool isHeroAboveSurface() const;
+    bool isHeroBelowSurface() const;
+    /// The cat may refuse to leave, and then makes no splash.
+    void letHeroOut(const SpriteDef& splashKind);
+    void letHeroIn(const SpriteDef& splashKind);
+
+    /// The rows of pictures, which follow the view by whole columns.
+    Container container;
+
+private:
+    void splash(const SpriteDef& kind);
+
+    Image back_tile;
+    const double swayWidth;
+    double swayPhase = 0;
+    int bubbleCounter;
+};
+
+/// The sea that the cat swims in.
+class WaterCollision : public LiquidCollision {
+public:
+    WaterCollision(Level& level, double surfaceY);
+
+    void checkEntitiesCollision() override;
+
+private:
+    void releaseBubble(double x) override;
+};
+
+/// The sea that burns.
+class LavaCollision : public LiquidCollision {
+public:
+    LavaCollision(Level& level, double surfaceY);
+
+    void checkEntitiesCollision() override;
+
+    /// Covers whatever has been added to the top layer since.
+    void setOnTop();
+    /// Exempts one picture of the top layer from being covered, for a boss that rises out of the lava.
+    void stayBehind(Node& picture) { uncovered = &picture; }
+
+private:
+    void releaseBubble(double x) override;
+    void burnHero();
+
+    Handle<Node> uncovered;
+};
