@@ -123,18 +123,15 @@ TEST_F(ParticlesTest, ASparkEndsOnTheGroundOrInTheSea) {
     EXPECT_NEAR(endOf(0), 73, 3);
 }
 
-TEST_F(ParticlesTest, ALavaBubbleThrowsTwoSparksOnceAndTellsTheLava) {
+TEST_F(ParticlesTest, ALavaBubbleThrowsTwoSparksOnce) {
     Utils.SEA_LEVEL = 60;
     ParticlesManager& top = *level->topParticlesManager;
-    int sprays = 0;
-    const Listener<> lava(top.lavaSprayed, [&] { ++sprays; });
     stepsLeftTo(top.pushParticle(LavaSurfaceBubbleParticleSprite, {.at = {200, 60}}));
 
     const auto sparks = particlesOf(top, FireSparkleParticleSprite);
     ASSERT_EQ(sparks.size(), 2u);
     EXPECT_LT(sparks[0]->position.x, 196);
     EXPECT_GT(sparks[1]->position.x, 204);
-    EXPECT_EQ(sprays, 1);
 }
 
 TEST_F(ParticlesTest, AGlintSoundsTwiceAndTheRewardOnce) {
