@@ -27,13 +27,14 @@ protected:
     void SetUp() override {
         const bool isSoftware = std::string_view(GetParam()) == "software";
         if (!isSoftware && !SDL_getenv("WHISKERDASH_TEST_DISPLAY")) GTEST_SKIP() << "runs within the test `window`";
-        ASSERT_EQ(SDL_VideoInit(isSoftware ? "dummy" : "x11"), 0) << SDL_GetError();
+        SDL_setenv("SDL_VIDEODRIVER", isSoftware ? "dummy" : "x11", 1);
+        ASSERT_EQ(SDL_Init(SDL_INIT_VIDEO), 0) << SDL_GetError();
         stage.clearColor = Sky;
         stage.addChild(world);
         world.setScale(5);
         world.addChild(image);
     }
-    ~Drawing() override { SDL_VideoQuit(); }
+    ~Drawing() override { SDL_Quit(); }
 
     /// Each call makes a new renderer, so the bitmap has to upload itself again.
     void draw(ScreenSize size) {
