@@ -11,6 +11,7 @@
 #include "levels/cutscenes/cutscenes_manager.hpp"
 #include "levels/decorations/decorations_manager.hpp"
 #include "levels/groups/groups_manager.hpp"
+#include "levels/items/items_manager.hpp"
 #include "levels/level_data.hpp"
 #include "levels/level_input.hpp"
 #include "levels/level_numbers.hpp"
@@ -57,7 +58,7 @@ void Level::init() {
     initHeroes();
     camera = getCamera();
     collisionsManager->postInit();
-    // TODO(items): itemsManager->postInit()
+    itemsManager->postInit();
     // TODO(hud): hud, then soundHud with showPause and enablePause
     input = std::make_unique<LevelInput>(*this);
     initStateMachine();
@@ -68,7 +69,7 @@ void Level::init() {
 void Level::initManagers() {
     backgroundsManager = std::make_unique<BackgroundsManager>(*this);
     darkManager = std::make_unique<DarkManager>(*this);
-    // TODO(items): itemsManager
+    itemsManager = std::make_unique<ItemsManager>(*this);
     collisionsManager = std::make_unique<CollisionsManager>(*this);
     decorationsManager = std::make_unique<DecorationsManager>(*this);
     enemiesManager = std::make_unique<EnemiesManager>(*this);
@@ -144,19 +145,19 @@ void Level::updateObjects() {
     collisionsManager->postUpdate();
     particlesManager->update();
     topParticlesManager->update();
-    // TODO(items): itemsManager
+    itemsManager->update();
     darkManager->update();
 }
 
 void Level::updateFrozen() {
     if (countDown(freezeFramesLeft)) Utils.FreezeOn = false;
     hero().updateFreeze();
-    // TODO(items): itemsManager->updateFreeze()
+    itemsManager->updateFreeze();
 }
 
 void Level::updateScreenPositions() {
     backgroundsManager->updateScreenPositions(*camera);
-    // TODO(items): itemsManager
+    itemsManager->updateScreenPositions(*camera);
     collisionsManager->updateScreenPositions(*camera);
     decorationsManager->updateScreenPositions(*camera);
     enemiesManager->updateScreenPositions(*camera);

@@ -17,6 +17,7 @@ class DecorationsManager;
 class EnemiesManager;
 class GroupsManager;
 class Hero;
+class ItemsManager;
 class LevelData;
 class LevelInput;
 class LevelPhysics;
@@ -119,7 +120,7 @@ public:
     std::unique_ptr<ScriptsManager> scriptsManager;
     std::unique_ptr<BackgroundsManager> backgroundsManager;
     std::unique_ptr<DarkManager> darkManager;
-    // TODO(items): itemsManager
+    std::unique_ptr<ItemsManager> itemsManager;
     std::unique_ptr<CollisionsManager> collisionsManager;
     std::unique_ptr<DecorationsManager> decorationsManager;
     std::unique_ptr<EnemiesManager> enemiesManager;
