@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <exception>
+#include <filesystem>
 #include <iostream>
 
 namespace assetc {
@@ -12,7 +13,8 @@ int runCommandLine(std::span<const Command> commands, int argc, char** argv) {
     const auto command = std::ranges::find(commands, name, &Command::name);
     if (command == commands.end() || arguments.size() < command->requiredArguments) {
         std::cerr << "usage:\n";
-        for (const Command& known : commands) std::cerr << "  assetc " << known.name << ' ' << known.usage << '\n';
+        const std::string program = std::filesystem::path(argv[0]).filename();
+        for (const Command& known : commands) std::cerr << "  " << program << ' ' << known.name << ' ' << known.usage << '\n';
         return 2;
     }
     try {

@@ -1,0 +1,134 @@
+#include "playtest/monkey.hpp"
+
+#include <cmath>
+#include <random>
+#include <stdexcept>
+
+#include "entities/hero.hpp"
+#include "levels/level.hpp"
+#include "playtest/hands.hpp"
+#include "playtest/moves.hpp"
+#include "playtest/session.hpp"
+#include "playtest/things.hpp"
+#include "playtest/watcher.hpp"
+#include "utils.hpp"
+
+namespace playtest {
+
+namespace {
+
+/// The longest cutscene, with a monkey tapping through its balloons, is well short of this.
+constexpr int LongestBlock = 120 * FramesPerSecond;
+/// So that a cat that has got itself into a corner does not use up the run.
+constexpr int LongestVisit = 180 * FramesPerSecond;
+constexpr int Plenty = 500;
+
+class Monkey {
+public:
+    Monkey(FreshAssets& assets, const Options& options) : options(options), session(assets, options), luck(options.seed) {
+        session.afterFrame = [this] { inspect(); };
+    }
+
+    int play() {
+        int visits = 0;
+        for (; session.frame() < options.frames; ++visits) {
+            enterLevel();
+            const int end = std::min(options.frames, session.frame() + LongestVisit);
+            while (session.level() && session.frame() < end) act();
+        }
+        return visits;
+    }
+
+private:
+    int below(int count) { return static_cast<int>(luck() % count); }
+
+    /// Half of the visits are a newcomer's, who sees the cutscenes; the others have everything.
+    void enterLevel() {
+        hands.hold(std::nullopt);
+        GameSlot slot;
+        if (below(2) == 0) {
+            slot.playerInventory.fill(Plenty);
+            for (const auto item : CatItems) slot.playerInventory[item] = 1;
+            slot.gameVariables[GameSlot::VARIABLE_CAT] = below(CatCount);
+        }
+        Utils.Slot = slot;
+        session.enterLevel(options.level);
+        blockedFrames = 0;
+    }
+
+    void act() {
+        const Direction side = below(3) == 0 ? LEFT : RIGHT;
+        const int choice = below(100);
+        if (choice < 35) {
+            hands.hold(side);
+        } else if (choice < 60) {
+            hands.hold(side);
+            hands.wait(2);
+            hands.tapAgain(side);
+        } else if (choice < 70) {
+            hands.hold(std::nullopt);
+        } else if (choice < 94) {
+            return tapSomewhere();
+        } else {
+            disturb(choice - 94);
+        }
+        hands.wait(1 + below(below(2) == 0 ? 15 : 90));
+    }
+
+    void tapSomewhere() {
+        const Stage& stage = session.platform.stage;
+        // The buttons of the HUD lie along the top.
+        const int height = below(4) == 0 ? stage.stageHeight / 8 : stage.stageHeight;
+        hands.tap({1.0 * below(stage.stageWidth), 1.0 * below(height)});
+        hands.wait(1 + below(10));
+    }
+
+    void disturb(int how) {
+        if (how == 0) {
+            session.game().deactivate();
+            session.platform.device.wait(below(60'000));
+            session.game().activate();
+        } else if (how == 1) {
+            session.platform.stage.contextRestored.emit();
+        } else if (how == 2 || Utils.isPanelOn()) {
+            hands.pressBack();
+        } else {
+            // Both sides at once, which the hands never do.
+            const Key key = hands.held() == LEFT ? Key::Right : Key::Left;
+            session.platform.press(key);
+            hands.wait(1 + below(20));
+            session.platform.release(key);
+        }
+    }
+
+    void inspect() {
+        const Level* level = session.level();
+        if (!level) return;
+        std::vector<Thing> things = thingsIn(*level);
+        things.push_back({nullptr, &typeid(Hero), level->hero().position()});
+        for (const Thing& thing : things) {
+            if (std::isnan(thing.position.x + thing.position.y)) fail("the position of a " + kindOf(*thing.type) + " is no number");
+        }
+        const bool isBlocked = level->isInputBlocked() || Utils.FreezeOn || Utils.isPanelOn();
+        blockedFrames = isBlocked ? blockedFrames + 1 : 0;
+        if (blockedFrames > LongestBlock) fail("the controls have not come back for two minutes");
+    }
+
+    [[noreturn]] void fail(const std::string& reason) const {
+        throw std::runtime_error(reason + "\n  " + Watcher(session).situation());
+    }
+
+    const Options& options;
+    Session session;
+    Hands hands{session, options};
+    std::mt19937 luck;
+    int blockedFrames = 0;
+};
+
+}  // namespace
+
+int playMonkey(FreshAssets& assets, const Options& options) {
+    return Monkey(assets, options).play();
+}
+
+}  // namespace playtest

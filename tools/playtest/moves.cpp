@@ -1,0 +1,217 @@
+#include "playtest/moves.hpp"
+
+#include <cmath>
+#include <stdexcept>
+
+#include "display/button.hpp"
+#include "entities/hero.hpp"
+#include "levels/level.hpp"
+#include "playtest/hands.hpp"
+#include "playtest/session.hpp"
+#include "utils.hpp"
+
+namespace playtest {
+
+using namespace HeroState;
+
+namespace {
+
+/// How far the cat coasts for each pixel per frame of its speed.
+constexpr double CoastOnGround = 9;
+constexpr double CoastOnIce = 32;
+constexpr double StillSpeed = 0.1;
+constexpr double StandTolerance = 6;
+constexpr double SwimTolerance = 10;
+/// A wall jump begun this far below a ledge opposite carries the cat on to it, or within a short climb.
+constexpr double LastJumpDepth = 32;
+constexpr int FramesBetweenTaps = 12;
+constexpr int ButtonPatience = 600;
+
+void findButtons(Node& node, std::vector<Button*>& buttons) {
+    if (!node.visible) return;
+    if (auto* button = dynamic_cast<Button*>(&node)) buttons.push_back(button);
+    if (auto* container = dynamic_cast<Container*>(&node)) {
+        container->forEachChild([&](Node& child) { findButtons(child, buttons); });
+    }
+}
+
+/// The buttons whose middle a finger can reach, with that point.
+std::vector<std::pair<std::string, Point>> reachableButtons(Stage& stage) {
+    std::vector<Button*> buttons;
+    findButtons(stage, buttons);
+    std::vector<std::pair<std::string, Point>> reachable;
+    for (Button* button : buttons) {
+        const Point middle = button->upFace.localToGlobal(button->upFace.localBounds().centre());
+        const Rect screen{0, 0, 1.0 * stage.stageWidth, 1.0 * stage.stageHeight};
+        if (button->isEnabled() && screen.contains(middle) && stage.hitTest(middle) == button) {
+            reachable.emplace_back(button->name, middle);
+        }
+    }
+    return reachable;
+}
+
+}  // namespace
+
+bool isOnGround(const Hero& cat) {
+    return cat.isIn(Standing, Walking, Running, Braking, Turning, TurningWalking, StandingWater, StandingHole,
+                    WalkingHole, TurningHole, TurningWalkingHole);
+}
+
+bool isOnWall(const Hero& cat) {
+    return cat.isIn(Climbing, Drifting, Sliding);
+}
+
+Direction Moves::sideOf(double x) const {
+    return x < session.hero().xPos ? LEFT : RIGHT;
+}
+
+void Moves::walk(Direction side, const Goal& isDone) {
+    while (!isDone()) walkOneFrame(side);
+}
+
+void Moves::walkOneFrame(Direction side) {
+    const Hero& cat = session.hero();
+    if (cat.isIn(Running) && cat.DIRECTION == side) {
+        brake();
+    } else if (!hands.wouldDoubleTap(side)) {
+        hands.hold(side);
+    }
+    hands.wait();
+}
+
+/// A touch of the other side turns a run into a walk.
+void Moves::brake() {
+    hands.hold(opposite(session.hero().DIRECTION));
+    hands.wait();
+    hands.hold(std::nullopt);
+}
+
+void Moves::run(Direction side, const Goal& isDone) {
+    while (!isDone()) {
+        const Hero& cat = session.hero();
+        const bool couldRun = cat.isIn(Walking) && cat.DIRECTION == side && !cat.IS_IN_MUD && hands.held() == side &&
+                              !cat.level.isInputBlocked();
+        couldRun ? hands.tapAgain(side) : hands.hold(side);
+        hands.wait();
+    }
+}
+
+void Moves::stroke(Direction side) {
+    const Hero& cat = session.hero();
+    if (cat.isIn(JumpingWater) && !cat.shownClip().isComplete()) {
+        hands.hold(std::nullopt);
+    } else if (hands.held() == side) {
+        hands.hold(std::nullopt);
+    } else {
+        hands.hold(side);
+    }
+}
+
+void Moves::swim(Direction side, const Goal& isDone) {
+    while (!isDone()) {
+        session.hero().IS_IN_WATER ? stroke(side) : hands.hold(side);
+        hands.wait();
+    }
+}
+
+void Moves::swimTo(Point target) {
+    while (true) {
+        const Hero& cat = session.hero();
+        const Point way = target - cat.position();
+        const bool isAcross = std::abs(way.x) <= SwimTolerance;
+        if (isAcross && std::abs(way.y) <= SwimTolerance) return;
+
+        // No stroke goes down, and every stroke lifts: the cat bobs along about the target's height.
+        const bool isLow = way.y < -SwimTolerance / 2 || (cat.isIn(StandingWater) && !isAcross);
+        if (!cat.IS_IN_WATER) {
+            hands.hold(sideOf(target.x));
+        } else if (isLow) {
+            stroke(sideOf(target.x));
+        } else {
+            hands.hold(std::nullopt);
+        }
+        hands.wait();
+    }
+}
+
+void Moves::climbOneFrame(Direction& side, bool mustLeaveWall) {
+    const Hero& cat = session.hero();
+    if (cat.isIn(Drifting, Sliding) || (mustLeaveWall && isOnWall(cat))) side = opposite(cat.DIRECTION);
+    walkOneFrame(side);
+}
+
+void Moves::climb(Direction side, const Goal& isDone) {
+    while (!isDone()) climbOneFrame(side, false);
+}
+
+void Moves::climbOut(Direction side, double y, Direction exit) {
+    while (!isOnGround(session.hero()) || session.hero().yPos > y) {
+        const Hero& cat = session.hero();
+        climbOneFrame(side, cat.DIRECTION != exit && cat.yPos <= y + LastJumpDepth);
+    }
+}
+
+void Moves::wallJump() {
+    if (!isOnWall(session.hero())) throw std::runtime_error("the cat is on no wall");
+    while (session.hero().isIn(Climbing) && hands.held()) hands.wait();
+    hands.hold(opposite(session.hero().DIRECTION));
+    hands.wait();
+}
+
+void Moves::stop() {
+    while (!isOnGround(session.hero()) || std::abs(session.hero().xVel) >= StillSpeed || hands.held()) {
+        session.hero().isIn(Running) ? brake() : hands.hold(std::nullopt);
+        hands.wait();
+    }
+}
+
+void Moves::standAt(double x) {
+    do {
+        const Direction side = sideOf(x);
+        walk(side, [&] {
+            const Hero& cat = session.hero();
+            const double coast = cat.xVel * (cat.IS_ON_ICE ? CoastOnIce : CoastOnGround);
+            return (x - cat.xPos - coast) * sign(side) <= StandTolerance / 2;
+        });
+        stop();
+    } while (std::abs(x - session.hero().xPos) > StandTolerance);
+}
+
+void Moves::talk() {
+    hands.hold(std::nullopt);
+    while (!session.currentLevel().isInCutscene()) hands.wait();
+    for (int frame = 1; session.currentLevel().isInCutscene() && !Utils.isPanelOn(); ++frame) {
+        if (frame % FramesBetweenTaps == 0) hands.tapScreen();
+        hands.wait();
+    }
+}
+
+void Moves::click(const std::string& name) {
+    hands.hold(std::nullopt);
+    std::optional<Point> before;
+    std::string others;
+    for (int frame = 0; frame < ButtonPatience; ++frame) {
+        std::optional<Point> now;
+        others.clear();
+        for (const auto& [other, middle] : reachableButtons(session.platform.stage)) {
+            if (other == name) now = middle;
+            others += " \"" + other + '"';
+        }
+        if (now && now == before) {
+            hands.tap(*now);
+            return hands.wait();
+        }
+        before = now;
+        hands.wait();
+    }
+    throw std::runtime_error("no such button came to rest; in reach are:" + others);
+}
+
+void Moves::choose(Cat cat) {
+    click("cat");
+    click(std::to_string(static_cast<int>(cat)));
+    while (Utils.isPanelOn()) hands.wait();
+    if (session.hero().cat() != cat) throw std::runtime_error("the cat did not change: is it owned?");
+}
+
+}  // namespace playtest

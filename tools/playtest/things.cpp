@@ -1,0 +1,64 @@
+#include "playtest/things.hpp"
+
+#include <cxxabi.h>
+
+#include <cctype>
+#include <cstdlib>
+#include <map>
+#include <memory>
+#include <typeindex>
+
+#include "entities/bullets/bullets_manager.hpp"
+#include "entities/enemies/enemies_manager.hpp"
+#include "levels/collisions/collisions_manager.hpp"
+#include "levels/level.hpp"
+
+namespace playtest {
+
+namespace {
+
+std::string asWord(std::string_view name) {
+    std::string word;
+    for (const unsigned char letter : name) word += letter == '_' ? '-' : static_cast<char>(std::tolower(letter));
+    return word;
+}
+
+void add(const Entity& entity, std::vector<Thing>& things) {
+    if (entity.active) things.push_back({&entity, &typeid(entity), entity.position(), entity.stateMachine.currentState()});
+}
+
+}  // namespace
+
+std::vector<Thing> thingsIn(const Level& level) {
+    std::vector<Thing> things;
+    for (const Collision& object : level.collisionsManager->collisions) {
+        if (object.active) things.push_back({&object, &typeid(object), object.position()});
+    }
+    for (const Enemy& enemy : level.enemiesManager->enemies) add(enemy, things);
+    for (const Bullet& bullet : level.bulletsManager->slots()) {
+        if (!bullet.isFree()) add(bullet, things);
+    }
+    return things;
+}
+
+const std::string& kindOf(const std::type_info& type) {
+    static std::map<std::type_index, std::string> kinds;
+    std::string& kind = kinds[type];
+    if (kind.empty()) {
+        const std::unique_ptr<char, void (*)(void*)> name(abi::__cxa_demangle(type.name(), nullptr, nullptr, nullptr),
+                                                          std::free);
+        kind = asWord(name.get());
+    }
+    return kind;
+}
+
+std::string nameOf(State state) {
+    constexpr std::string_view Prefix = "IS_";
+    constexpr std::string_view Suffix = "_STATE";
+    std::string_view name = state.name();
+    if (name.starts_with(Prefix)) name.remove_prefix(Prefix.size());
+    if (name.ends_with(Suffix)) name.remove_suffix(Suffix.size());
+    return asWord(name);
+}
+
+}  // namespace playtest

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <string>
+#include <typeinfo>
+#include <vector>
+
+#include "base/geometry.hpp"
+#include "game_utils/state_machine.hpp"
+
+class Level;
+
+namespace playtest {
+
+/// Something in a level that a player can watch.
+struct Thing {
+    const void* identity;
+    const std::type_info* type;
+    Point position;
+    /// Only creatures and pick-ups tell their state.
+    State state;
+};
+
+/// The platforms, gates, creatures, shots and pick-ups that are awake.
+std::vector<Thing> thingsIn(const Level& level);
+
+/// The class's name in small letters: "yellowslimeenemy".
+const std::string& kindOf(const std::type_info& type);
+/// "IS_WALL_JUMPING_STATE" gives "wall-jumping".
+std::string nameOf(State state);
+
+}  // namespace playtest

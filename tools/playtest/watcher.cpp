@@ -1,0 +1,81 @@
+#include "playtest/watcher.hpp"
+
+#include <cmath>
+#include <stdexcept>
+
+#include "assetc/common/words.hpp"
+#include "entities/hero.hpp"
+#include "levels/cameras/screen_camera.hpp"
+#include "levels/level.hpp"
+#include "playtest/session.hpp"
+#include "playtest/things.hpp"
+#include "utils.hpp"
+
+namespace playtest {
+
+using assetc::describe;
+
+void Watcher::observe() {
+    const Level* level = session.level();
+    if (!level) return;
+    if (!visitedLayers) {
+        visitedLayers = Utils.gameMovie;
+        visit = {};
+    }
+    record(*level);
+    judge(*level);
+}
+
+void Watcher::record(const Level& level) {
+    const Hero& hero = level.hero();
+    visit.won = level.LEVEL_WON_FLAG;
+    visit.tookSecretExit = level.LEVEL_WON_FLAG && level.IS_SECRET_EXIT;
+    visit.left = level.EXIT_FLAG;
+    visit.died = hero.isDead();
+    visit.items = Utils.PlayerItems;
+    visit.coins = Utils.PlayerCoins;
+    visit.path.push_back(hero.centre());
+
+    if (hero.stateMachine.currentState() == state) return;
+    state = hero.stateMachine.currentState();
+    visit.hits += hero.isIn(HeroState::Stun, HeroState::StunWater);
+    changes.push_back(nameOf(state) + '@' + std::to_string(roundToInt(hero.xPos)) + ',' + std::to_string(roundToInt(hero.yPos)));
+}
+
+void Watcher::judge(const Level& level) const {
+    const Hero& hero = level.hero();
+    if (std::isnan(hero.xPos + hero.yPos + level.camera->x + level.camera->y)) {
+        throw std::runtime_error("a position is not a number");
+    }
+    if (hero.isDead() && !allowsDeath) throw std::runtime_error("the cat died");
+    if (hero.isGold() && !allowsGold) throw std::runtime_error("the cat took the golden cat, which proves nothing");
+
+    const Rect view = level.camera->getCameraRect();
+    const bool isSteered = level.isPlaying() && !hero.isOutOfPlay() && session.hasLevelBegun();
+    if (isSteered && !view.intersects({hero.xPos, hero.yPos, Hero::Size, Hero::Size})) {
+        throw std::runtime_error("the cat left the view, which shows " + describe(Point{view.x, view.y}) + " to " +
+                                 describe(Point{view.right(), view.bottom()}));
+    }
+}
+
+std::string Watcher::situation() const {
+    std::string text = "frame " + std::to_string(session.frame()) + ": ";
+    const Level* level = session.level();
+    if (!level) return text + (session.hasStarted() ? kindOf(typeid(*session.game().screen<Screen>())) : "not started");
+
+    const Hero& hero = level->hero();
+    text += nameOf(hero.stateMachine.currentState()) + (hero.DIRECTION == LEFT ? " left at " : " right at ") +
+            describe(hero.position());
+    if (level->isInCutscene()) text += ", in a cutscene";
+    if (Utils.isPanelOn()) text += ", under a panel";
+    return text;
+}
+
+std::string Watcher::takeChanges(std::size_t most) {
+    std::string text = changes.size() > most ? "... " : "";
+    for (std::size_t i = changes.size() - std::min(most, changes.size()); i < changes.size(); ++i) text += changes[i] + ' ';
+    changes.clear();
+    return text;
+}
+
+}  // namespace playtest

@@ -1,0 +1,57 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "base/geometry.hpp"
+#include "base/handle.hpp"
+#include "game_utils/state_machine.hpp"
+
+class Container;
+class Level;
+
+namespace playtest {
+
+class Session;
+
+/// What has happened in the latest visit of a level. It stays as it is when the level has been left.
+struct Visit {
+    bool won = false;
+    bool tookSecretExit = false;
+    bool left = false;
+    bool died = false;
+    int items = 0;
+    int coins = 0;
+    int hits = 0;
+    /// The cat's centre in every frame.
+    std::vector<Point> path;
+};
+
+/// Looks on after every frame: keeps the record of the visit, and throws at what no route may do.
+class Watcher {
+public:
+    explicit Watcher(const Session& session) : session(session) {}
+
+    void observe();
+
+    /// Where the cat is and what it is doing, or else which screen is shown.
+    std::string situation() const;
+    /// The cat's changes of state since the last call, the latest `most` of them.
+    std::string takeChanges(std::size_t most);
+
+    Visit visit;
+    bool allowsDeath = false;
+    bool allowsGold = false;
+
+private:
+    void record(const Level& level);
+    void judge(const Level& level) const;
+
+    const Session& session;
+    /// Expires with its level, so that a second visit is told from the first.
+    Handle<Container> visitedLayers;
+    State state;
+    std::vector<std::string> changes;
+};
+
+}  // namespace playtest
