@@ -32,7 +32,8 @@ bool runRoute(FreshAssets& assets, const Options& options, const std::filesystem
     RoutePlayer player(assets, options, name, std::cout);
     const std::string failure = player.play(readRoute(file));
     if (failure.empty()) {
-        std::cout << "ok " << name << ": " << player.frames() / FramesPerSecond << " s, " << player.visit().hits << " hits\n";
+        std::cout << "ok " << name << ": " << player.frames() / FramesPerSecond << " s, " << player.visit().hits
+                  << " hits\n";
     } else {
         std::cout << "FAILED " << name << "\n  " << failure << "\n  " << player.saveShot("failed") << '\n';
     }
@@ -64,7 +65,8 @@ void picture(const assetc::Arguments& arguments) {
     if (!options.route.empty()) {
         RoutePlayer player(assets, options, "picture", std::cout);
         // The path of a route that fails is the one most worth seeing.
-        if (const std::string failure = player.play(readRoute(options.route)); !failure.empty()) std::cout << failure << '\n';
+        if (const std::string failure = player.play(readRoute(options.route)); !failure.empty())
+            std::cout << failure << '\n';
         path = player.visit().path;
     }
     drawLevel(assets, options, path, options.operands[1]);
@@ -78,8 +80,11 @@ void monkey(const assetc::Arguments& arguments) {
 }
 
 constexpr std::array Commands{
-    assetc::Command{"run", "ROUTE... [--all] [--seed N] [--late N] [--touch] [--screen WxH] [--lang CODE] [--shots DIR] [--trace]", 1, run},
-    assetc::Command{"picture", "LEVEL OUT.png [--crop X,Y,W,H] [--zoom N] [--areas] [--plain] [--route ROUTE]", 2, picture},
+    assetc::Command{
+        "run", "ROUTE... [--all] [--seed N] [--late N] [--touch] [--screen WxH] [--lang CODE] [--shots DIR] [--trace]",
+        1, run},
+    assetc::Command{"picture", "LEVEL OUT.png [--crop X,Y,W,H] [--zoom N] [--areas] [--plain] [--route ROUTE]", 2,
+                    picture},
     assetc::Command{"monkey", "--level N [--seed N] [--frames N] [--touch]", 2, monkey},
 };
 

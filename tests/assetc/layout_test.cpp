@@ -14,11 +14,13 @@ using testing::HasSubstr;
 using testing::IsEmpty;
 
 /// A map 40 by 14 tiles. Each object is a line, and the first of `placed` is line 2.
-CompiledLayout compile(const std::string& placed, const std::string& standing = "", const std::string& name = "TestMap") {
+CompiledLayout compile(const std::string& placed, const std::string& standing = "",
+                       const std::string& name = "TestMap") {
     static const LayoutCompiler compiler = projectLayoutCompiler();
     return compiler.compile(parseTiledMap(
         "<map width='40' height='14' tilewidth='16' tileheight='16'><properties><property name='idea' value='A test.'/>"
-        "</properties><objectgroup>\n" + placed + "</objectgroup><objectgroup name='standing'>" + standing + "</objectgroup></map>",
+        "</properties><objectgroup>\n" +
+            placed + "</objectgroup><objectgroup name='standing'>" + standing + "</objectgroup></map>",
         name + ".tmx"));
 }
 
@@ -45,7 +47,8 @@ std::vector<std::string> cellsOf(const CompiledLayout& layout) {
     std::vector<std::string> rows;
     for (int row = 8; row < 13; ++row) {
         std::string& text = rows.emplace_back();
-        for (int column = 2; column < 12; ++column) text += ".123456789abcdef"[static_cast<int>(grid.getTileValueAt(column, row))];
+        for (int column = 2; column < 12; ++column)
+            text += ".123456789abcdef"[static_cast<int>(grid.getTileValueAt(column, row))];
     }
     return rows;
 }
@@ -64,18 +67,22 @@ TEST(LayoutCompiler, DerivesSolidityFromTheTerrain) {
         std::string objects;
         std::vector<std::string> cells;
     } cases[] = {
-        {"slopes", line("grass", "32,192 64,176 80,160 96,160 112,176 144,192"),
+        {"slopes",
+         line("grass", "32,192 64,176 80,160 96,160 112,176 144,192"),
          {"..........", "..........", "..514.....", "8911167...", "1111111111"}},
         {"a dug slope",
-         box("grass", 32, 160, 160, 32) + "<object type='air'><polygon points='48,160 80,192 128,192 160,160'/></object>",
+         box("grass", 32, 160, 160, 32) +
+             "<object type='air'><polygon points='48,160 80,192 128,192 160,160'/></object>",
          {"..........", "..........", "14.....511", "114...5111", "1111111111"}},
-        {"an overhang, bare at its end", box("wood", 48, 128, 48, 32) + box("wood", 96, 128, 32, 32, "bare"),
+        {"an overhang, bare at its end",
+         box("wood", 48, 128, 48, 32) + box("wood", 96, 128, 32, 32, "bare"),
          {".11111....", ".aaa11....", "..........", "..........", "1111111111"}},
         {"a secret nook, and a gate that must stay a wall",
          box("grass", 32, 128, 160, 64) + box("grass", 32, 160, 48, 32, "cover") + box("air", 128, 160, 64, 32) +
              box("GateScript", 128, 160),
          {"1111111111", "aaa11111aa", "...111bb..", "...111bb..", "1111111111"}},
-        {"a ledge that meets a wall", box("plank", 48, 160, 64, 16) + box("wood", 112, 128, 16, 64),
+        {"a ledge that meets a wall",
+         box("plank", 48, 160, 64, 16) + box("wood", 112, 128, 16, 64),
          {".....1....", "....f1....", ".22211....", ".....1....", "1111111111"}},
     };
     for (const auto& [what, objects, cells] : cases) EXPECT_EQ(cellsOf(compile(Floor + objects)), cells) << what;
@@ -95,13 +102,16 @@ TEST(LayoutCompiler, LaysRowsAndStandsThingsOnTheGround) {
 }
 
 TEST(LayoutCompiler, TurnsEachKindTheWayThatTheGameReadsIt) {
-    const auto last = [](const std::string& object) { return decodeLayout(encodeLayout(compile(object).clip)).children.back(); };
+    const auto last = [](const std::string& object) {
+        return decodeLayout(encodeLayout(compile(object).clip)).children.back();
+    };
     EXPECT_TRUE(last(named("SmallAcornScript1", "right_4", 0)).isFlippedVer());
     EXPECT_TRUE(last(named("GreyMoleScript1", "right_4", 0)).isFlipped());
     EXPECT_EQ(last(named("GreyMoleScript1", "right_4", 0)).getParam(1), 4);
     EXPECT_EQ(last(box("WaterStreamCollisionScript1", 100, 0, 64, 16, "flip")).x, 164);
     for (const int degrees : {-90, 90, 180}) {
-        EXPECT_EQ(last("<object type='WoodBeetleScript1' rotation='" + std::to_string(degrees) + "'/>").rotation(), degrees);
+        EXPECT_EQ(last("<object type='WoodBeetleScript1' rotation='" + std::to_string(degrees) + "'/>").rotation(),
+                  degrees);
     }
 }
 

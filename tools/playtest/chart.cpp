@@ -35,12 +35,14 @@ Colour tintOf(TileValue value) {
 }  // namespace
 
 Chart::Chart(Picture scene, int zoom)
-    : zoom(zoom), picture(Box{scene.box.x * zoom, scene.box.y * zoom, scene.box.width * zoom, scene.box.height * zoom}) {
+    : zoom(zoom),
+      picture(Box{scene.box.x * zoom, scene.box.y * zoom, scene.box.width * zoom, scene.box.height * zoom}) {
     picture.box.forEachPixel([&](Pixel p) { picture.set(p, scene.at({p.x / zoom, p.y / zoom})); });
 }
 
 Box Chart::zoomed(const Rect& box) const {
-    return {roundToInt(box.x * zoom), roundToInt(box.y * zoom), roundToInt(box.width * zoom), roundToInt(box.height * zoom)};
+    return {roundToInt(box.x * zoom), roundToInt(box.y * zoom), roundToInt(box.width * zoom),
+            roundToInt(box.height * zoom)};
 }
 
 void Chart::tint(const Box& box, Colour colour) {
@@ -63,11 +65,13 @@ void Chart::markBox(const Rect& box, Colour colour) {
 }
 
 void Chart::markPath(std::span<const Point> path) {
-    for (const Point point : path) tint({roundToInt(point.x * zoom) - 1, roundToInt(point.y * zoom) - 1, 2, 2}, PathInk);
+    for (const Point point : path)
+        tint({roundToInt(point.x * zoom) - 1, roundToInt(point.y * zoom) - 1, 2, 2}, PathInk);
 }
 
 Picture Chart::ruledRow(const Box& part) const {
-    Picture row(Box{part.x - RulerSize.x, part.y - RulerSize.y, part.width + RulerSize.x, part.height + RulerSize.y + RowGap});
+    Picture row(
+        Box{part.x - RulerSize.x, part.y - RulerSize.y, part.width + RulerSize.x, part.height + RulerSize.y + RowGap});
     const int cell = TileSize * zoom;
     const int step = cell * std::max(1, LabelSpacing / cell);
     row.box.forEachPixel([&](Pixel p) { row.set(p, part.contains(p) ? picture.at(p) : Paper); });
@@ -87,7 +91,8 @@ Picture Chart::ruledRow(const Box& part) const {
         }
         if (p.x == part.x && p.y % cell == 0) {
             mark({p.x - 3, p.y, 3, 1}, Ink);
-            if (p.y % (step / 2) == 0) writeLabel(row, {row.box.x + 1, p.y - LabelHeight / 2}, std::to_string(p.y / zoom), Ink);
+            if (p.y % (step / 2) == 0)
+                writeLabel(row, {row.box.x + 1, p.y - LabelHeight / 2}, std::to_string(p.y / zoom), Ink);
         }
     });
     return row;

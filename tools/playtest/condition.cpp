@@ -94,7 +94,8 @@ bool Condition::holds() {
     bool any = false;
     bool all = true;
     for (auto start = words.begin();;) {
-        const auto end = std::find_if(start, words.end(), [](const auto& word) { return word == "and" || word == "or"; });
+        const auto end =
+            std::find_if(start, words.end(), [](const auto& word) { return word == "and" || word == "or"; });
         all &= holds(Words(start, end));
         if (end == words.end()) return any || all;
         if (*end == "or") any |= std::exchange(all, true);
@@ -158,7 +159,7 @@ double Condition::measureThing(const std::string& subject, const std::string& pr
     const Point position = things.empty() ? unknown : things.front().position;
     const Point offset = things.empty() ? unknown : position - session.hero().position();
     const Point velocity = things.empty() ? unknown : velocityOf(subject, things.front()).value_or(unknown);
-    const Table<double> values{{"x", position.x}, {"y", position.y},   {"dx", offset.x},
+    const Table<double> values{{"x", position.x}, {"y", position.y},  {"dx", offset.x},
                                {"dy", offset.y},  {"vx", velocity.x}, {"vy", velocity.y}};
     if (!values.contains(property)) refuse(property, values);
     return values.at(property);

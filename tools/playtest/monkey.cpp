@@ -25,7 +25,8 @@ constexpr int Plenty = 500;
 
 class Monkey {
 public:
-    Monkey(FreshAssets& assets, const Options& options) : options(options), session(assets, options), luck(options.seed) {
+    Monkey(FreshAssets& assets, const Options& options)
+        : options(options), session(assets, options), luck(options.seed) {
         session.afterFrame = [this] { inspect(); };
     }
 
@@ -107,7 +108,8 @@ private:
         std::vector<Thing> things = thingsIn(*level);
         things.push_back({nullptr, &typeid(Hero), level->hero().position()});
         for (const Thing& thing : things) {
-            if (std::isnan(thing.position.x + thing.position.y)) fail("the position of a " + kindOf(*thing.type) + " is no number");
+            if (std::isnan(thing.position.x + thing.position.y))
+                fail("the position of a " + kindOf(*thing.type) + " is no number");
         }
         const bool isBlocked = level->isInputBlocked() || Utils.FreezeOn || Utils.isPanelOn();
         blockedFrames = isBlocked ? blockedFrames + 1 : 0;

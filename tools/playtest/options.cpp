@@ -26,7 +26,8 @@ const std::map<std::string, std::string Options::*> Texts{
 
 /// Reads "3", "1280x720" or "0,0,400,200".
 std::vector<double> readNumbers(const std::string& option, std::string text, std::size_t count) {
-    std::ranges::replace_if(text, [](char letter) { return letter == ',' || letter == 'x'; }, ' ');
+    std::ranges::replace_if(
+        text, [](char letter) { return letter == ',' || letter == 'x'; }, ' ');
     std::vector<double> numbers;
     for (const std::string& word : assetc::splitWords(text)) numbers.push_back(assetc::parseNumber(word).value_or(-1));
     if (numbers.size() != count || std::ranges::min(numbers) < 0) {

@@ -42,7 +42,8 @@ void editSave(StepWords& words, GameSlot& slot) {
         } else if (words.take("progress")) {
             slot.gameProgression[words.count(LastEntry)] = 1;
         } else {
-            throw std::runtime_error("a save takes: own CAT, cat CAT, bells N, keys N, purse N, helper N, door N, progress N");
+            throw std::runtime_error(
+                "a save takes: own CAT, cat CAT, bells N, keys N, purse N, helper N, door N, progress N");
         }
     }
 }

@@ -24,7 +24,8 @@ std::string asWord(std::string_view name) {
 }
 
 void add(const Entity& entity, std::vector<Thing>& things) {
-    if (entity.active) things.push_back({&entity, &typeid(entity), entity.position(), entity.stateMachine.currentState()});
+    if (entity.active)
+        things.push_back({&entity, &typeid(entity), entity.position(), entity.stateMachine.currentState()});
 }
 
 }  // namespace

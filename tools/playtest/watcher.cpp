@@ -39,7 +39,8 @@ void Watcher::record(const Level& level) {
     if (hero.stateMachine.currentState() == state) return;
     state = hero.stateMachine.currentState();
     visit.hits += hero.isIn(HeroState::Stun, HeroState::StunWater);
-    changes.push_back(nameOf(state) + '@' + std::to_string(roundToInt(hero.xPos)) + ',' + std::to_string(roundToInt(hero.yPos)));
+    changes.push_back(nameOf(state) + '@' + std::to_string(roundToInt(hero.xPos)) + ',' +
+                      std::to_string(roundToInt(hero.yPos)));
 }
 
 void Watcher::judge(const Level& level) const {
@@ -73,7 +74,8 @@ std::string Watcher::situation() const {
 
 std::string Watcher::takeChanges(std::size_t most) {
     std::string text = changes.size() > most ? "... " : "";
-    for (std::size_t i = changes.size() - std::min(most, changes.size()); i < changes.size(); ++i) text += changes[i] + ' ';
+    for (std::size_t i = changes.size() - std::min(most, changes.size()); i < changes.size(); ++i)
+        text += changes[i] + ' ';
     changes.clear();
     return text;
 }

@@ -14,7 +14,8 @@ int runCommandLine(std::span<const Command> commands, int argc, char** argv) {
     if (command == commands.end() || arguments.size() < command->requiredArguments) {
         std::cerr << "usage:\n";
         const std::string program = std::filesystem::path(argv[0]).filename();
-        for (const Command& known : commands) std::cerr << "  " << program << ' ' << known.name << ' ' << known.usage << '\n';
+        for (const Command& known : commands)
+            std::cerr << "  " << program << ' ' << known.name << ' ' << known.usage << '\n';
         return 2;
     }
     try {
