@@ -8,6 +8,7 @@
 #include "game_utils/achievements_manager.hpp"
 #include "game_utils/save_manager.hpp"
 #include "levels/cameras/screen_camera.hpp"
+#include "interfaces/sound_hud.hpp"
 #include "levels/level.hpp"
 #include "sound_system.hpp"
 #include "utils.hpp"
@@ -195,7 +196,7 @@ void Hero::levelStartAnimation() {
 void Hero::levelCompleteAnimation() {
     show(HeroClip::LevelComplete, Pose::Ground);
     level.blockInput();
-    // TODO(hud): level.soundHud->disablePause();
+    level.soundHud->disablePause();
     // TODO(helpers): level.helpersManager->flyAway();
     SoundSystem::StopMusic();
     SoundSystem::PlayMusic("victory");
@@ -208,7 +209,7 @@ void Hero::gameOverAnimation() {
     pose = Pose::Ground;
     recordDeath();
     SoundSystem::StopMusic(true);
-    // TODO(hud): level.soundHud->disablePause();
+    level.soundHud->disablePause();
     level.blockInput();
     adopt(StandGait);
     stop();

@@ -6,6 +6,8 @@
 #include "entities/particles/particles_manager.hpp"
 #include "levels/backgrounds/backgrounds_manager.hpp"
 #include "levels/backgrounds/dark_manager.hpp"
+#include "interfaces/hud.hpp"
+#include "interfaces/sound_hud.hpp"
 #include "levels/cameras/game_camera.hpp"
 #include "levels/collisions/collisions_manager.hpp"
 #include "levels/cutscenes/cutscenes_manager.hpp"
@@ -59,7 +61,8 @@ void Level::init() {
     camera = getCamera();
     collisionsManager->postInit();
     itemsManager->postInit();
-    // TODO(hud): hud, then soundHud with showPause and enablePause
+    hud = std::make_unique<Hud>(*this);
+    soundHud = std::make_unique<SoundHud>(*this);
     input = std::make_unique<LevelInput>(*this);
     initStateMachine();
     initScript();
@@ -110,7 +113,8 @@ void Level::update() {
     }
     camera->update();
     updateScreenPositions();
-    // TODO(hud): hud, then soundHud
+    hud->update();
+    soundHud->update();
     topParticlesManager->updatePostScreenPositions();
     updateScript();
 }

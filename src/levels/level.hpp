@@ -18,11 +18,13 @@ class EnemiesManager;
 class GroupsManager;
 class Hero;
 class ItemsManager;
+class Hud;
 class LevelData;
 class LevelInput;
 class LevelPhysics;
 class ParticlesManager;
 class ScreenCamera;
+class SoundHud;
 class WorldLayers;
 enum class Cat;
 struct ScriptsManager;
@@ -132,7 +134,8 @@ public:
     // TODO(npcs): npcsManager
     std::unique_ptr<CutscenesManager> cutscenesManager;
     std::unique_ptr<ScreenCamera> camera;
-    // TODO(hud): hud, soundHud
+    std::unique_ptr<Hud> hud;
+    std::unique_ptr<SoundHud> soundHud;
 
 protected:
     // What a scripted level adds.

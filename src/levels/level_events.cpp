@@ -8,6 +8,7 @@
 #include "game_utils/random.hpp"
 #include "game_utils/save_manager.hpp"
 #include "levels/backgrounds/backgrounds_manager.hpp"
+#include "interfaces/hud.hpp"
 #include "levels/cameras/screen_camera.hpp"
 #include "levels/cutscenes/cutscenes_manager.hpp"
 #include "levels/cutscenes/level_intro_cutscene.hpp"
@@ -106,7 +107,7 @@ void Level::blockInput() {
 void Level::startCutscene(std::unique_ptr<Cutscene> cutscene) {
     hero().xVel = 0;
     blockInput();
-    // TODO(hud): if (cutscene->hasLetterbox()) hud->startCutscene();
+    if (cutscene->hasLetterbox()) hud->startCutscene();
     stateMachine.performAction(CutsceneStart);
     cutscenesManager->add(std::move(cutscene));
 }
@@ -114,7 +115,7 @@ void Level::startCutscene(std::unique_ptr<Cutscene> cutscene) {
 void Level::endCutscene() {
     stateMachine.performAction(CutsceneEnd);
     allowInput();
-    // TODO(hud): hud->endCutscene();
+    hud->endCutscene();
 }
 
 void Level::headPound() {

@@ -1,0 +1,115 @@
+#include "interfaces/dialogs/balloon.hpp"
+
+#include <algorithm>
+
+#include "interfaces/nine_slice.hpp"
+#include "utils.hpp"
+
+namespace {
+
+constexpr State Waiting{"IS_WAITING_STATE"};
+constexpr State Entering{"IS_ENTERING_STATE"};
+constexpr State Staying{"IS_STAYING_STATE"};
+constexpr State Exiting{"IS_EXITING_STATE"};
+constexpr State Over{"IS_OVER_STATE"};
+constexpr Action Start{"START_ACTION"};
+constexpr Action Exit{"EXIT_ACTION"};
+constexpr Action End{"END_ACTION"};
+
+constexpr TweenTiming Growth{.seconds = 0.1, .rounded = true};
+constexpr double SmallestShare = 0.1;
+constexpr int LeastWidth = 16;
+constexpr int LeastHeight = 8;
+
+constexpr int CornerSize = 5;
+constexpr int ArrowMiddle = 3;
+/// The pointer covers the bottom edge's line, so that the two are one shape.
+constexpr int ArrowOverlap = 2;
+
+/// Puts a picture at a corner or an edge of the frame, mirrored so that its top left side is outermost.
+Image& addPiece(Container& pieces, Picture picture, Point outside, Point facing) {
+    Image& piece = pieces.emplace<Image>(picture, outside);
+    piece.scaleX = facing.x;
+    piece.scaleY = facing.y;
+    return piece;
+}
+
+void addFrame(Container& pieces, const Rect& box) {
+    const Rect inside{box.x + CornerSize, box.y + CornerSize, box.width - 2 * CornerSize, box.height - 2 * CornerSize};
+    addStretched(pieces, "dialog_full"_hud, inside);
+    for (const double side : {1, -1}) {
+        const double x = side > 0 ? box.x : box.right();
+        const double y = side > 0 ? box.y : box.bottom();
+        addPiece(pieces, "dialog_border"_hud, {inside.x, y}, {1, side}).setWidth(inside.width);
+        if (inside.height > 0) addPiece(pieces, "dialog_border_side"_hud, {x, inside.y}, {side, 1}).setHeight(inside.height);
+        addPiece(pieces, "dialog_corner"_hud, {x, box.y}, {side, 1});
+        addPiece(pieces, "dialog_corner"_hud, {x, box.bottom()}, {side, -1});
+    }
+}
+
+}  // namespace
+
+Balloon::Balloon(int width, int height) : WIDTH(width), HEIGHT(height), arrow("dialog_arrow"_hud), area(smallestArea()) {
+    addChild(pieces);
+    addChild(arrow);
+    arrow.pivotX = ArrowMiddle;
+    arrow.y = HEIGHT - ArrowOverlap;
+    setOffset(0);
+
+    stateMachine.setRules({
+        {Waiting, Start, Entering},
+        {Entering, End, Staying},
+        {Waiting, Exit, Exiting},
+        {Entering, Exit, Exiting},
+        {Staying, Exit, Exiting},
+        {Exiting, End, Over},
+    });
+    stateMachine.setFunctionToState(Entering, [this] { tweenTo(Point(WIDTH, HEIGHT), 0); });
+    stateMachine.setFunctionToState(Exiting, [this] { tweenTo(smallestArea(), pointerOffset); });
+    stateMachine.setState(Waiting);
+}
+
+void Balloon::setOffset(int amount) {
+    // However near the screen's edge the speaker stands, the pointer stays on the frame.
+    const int reach = std::max(WIDTH / 2 - CornerSize - ArrowMiddle, 0);
+    shift = pointerOffset = std::clamp(amount, -reach, reach);
+    arrow.x = WIDTH / 2 + pointerOffset;
+    adaptToArea();
+}
+
+void Balloon::fadeIn() {
+    stateMachine.performAction(Start);
+}
+
+void Balloon::fadeOut() {
+    stateMachine.performAction(Exit);
+}
+
+bool Balloon::isStaying() const {
+    return stateMachine.isIn(Staying);
+}
+
+bool Balloon::isOver() const {
+    return stateMachine.isIn(Over);
+}
+
+void Balloon::update() {
+    if (!stateMachine.isIn(Entering, Exiting)) return;
+    adaptToArea();
+    if (tween->isComplete()) stateMachine.performAction(End);
+}
+
+Point Balloon::smallestArea() const {
+    return Point(WIDTH, HEIGHT) * SmallestShare;
+}
+
+void Balloon::tweenTo(Point size, double sideways) {
+    tween.emplace(Utils.animationClock, Growth).animate(area.x, size.x).animate(area.y, size.y).animate(shift, sideways);
+}
+
+void Balloon::adaptToArea() {
+    const int width = std::max(truncToInt(area.x), LeastWidth);
+    const int height = std::max(truncToInt(area.y), LeastHeight);
+    pieces.destroyOwnedChildren();
+    addFrame(pieces, Rect((WIDTH - width) / 2 + shift, HEIGHT - height, width, height));
+}

@@ -1,0 +1,40 @@
+#pragma once
+
+#include <optional>
+
+#include "display/container.hpp"
+#include "display/image.hpp"
+#include "display/tween.hpp"
+#include "game_utils/state_machine.hpp"
+
+/// The frame of a speech balloon, which grows out of its pointer and shrinks back into it.
+class Balloon : public Container {
+public:
+    Balloon(int width, int height);
+
+    /// Moves the pointer off the middle, for a balloon that has been pushed back onto the screen.
+    void setOffset(int amount);
+    void fadeIn();
+    void fadeOut();
+    void update();
+
+    bool isStaying() const;
+    bool isOver() const;
+
+private:
+    Point smallestArea() const;
+    void tweenTo(Point size, double sideways);
+    void adaptToArea();
+
+    const int WIDTH;
+    const int HEIGHT;
+    StateMachine stateMachine;
+    Container pieces;
+    Image arrow;
+
+    /// The size that is drawn now, and how far from the middle.
+    Point area;
+    double shift = 0;
+    int pointerOffset = 0;
+    std::optional<Tween> tween;
+};

@@ -1,0 +1,89 @@
+#include "interfaces/dialogs/token.hpp"
+
+#include "base/utf8.hpp"
+#include "interfaces/dialogs/text_motion.hpp"
+#include "interfaces/texts/font.hpp"
+#include "interfaces/texts/system_text.hpp"
+#include "sound_system.hpp"
+#include "utils.hpp"
+
+namespace {
+
+constexpr int CharSpacing = 1;
+constexpr int UpdatesPerGlyph = 2;
+constexpr SystemText::Layout SystemLayout{.wrapWidth = 140 * SystemText::Fineness, .anchor = {2, 4}};
+
+const Font& font() {
+    return Font::of(TextType::TYPE_SMALL_DARK);
+}
+
+}  // namespace
+
+Token::Token(const Word& word, int firstGlyphNumber)
+    : breakBefore(word.breakBefore), isButton(word.isButton), animation(word.animation), firstGlyphNumber(firstGlyphNumber) {
+    if (Utils.EnableFontStrings) {
+        addSystemText(word);
+    } else if (!isButton) {
+        addChars(word);
+    }
+    for (Node* glyph : images) glyph->visible = false;
+}
+
+void Token::addChars(const Word& word) {
+    int pen = 0;
+    for (const char32_t character : decodeUtf8(word.text)) {
+        if (isSpace(character)) continue;
+        if (Image* glyph = font().addGlyph(*this, character, pen, 0)) {
+            glyph->tint = word.color;
+            images.push_back(glyph);
+            WIDTH = pen + font().getCharWidth(character);
+            pen = WIDTH + CharSpacing;
+        }
+    }
+}
+
+void Token::addSystemText(const Word& word) {
+    auto& block = emplace<SystemText>(word.text, font(), SystemLayout);
+    images.push_back(&block);
+    WIDTH = block.WIDTH + CharSpacing;
+}
+
+void Token::place(Point position) {
+    origin = position;
+    setPosition(position);
+}
+
+void Token::renderAll() {
+    for (Node* glyph : images) glyph->visible = true;
+    started = finished = true;
+}
+
+void Token::update(const TextMotion& motion) {
+    if (!started) return;
+    if (!finished) type();
+    animate(motion);
+}
+
+void Token::type() {
+    if (++counter < UpdatesPerGlyph) return;
+    counter = 0;
+    if (char_index < glyphCount()) {
+        images[char_index++]->visible = true;
+        SoundSystem::PlaySound("hud_font");
+    }
+    finished = char_index == glyphCount();
+}
+
+void Token::animate(const TextMotion& motion) {
+    switch (animation) {
+    case WordAnimation::NONE: break;
+    case WordAnimation::SHAKE: setPosition(origin + motion.shake()); break;
+    case WordAnimation::WAVE:
+        for (int index = 0; index < glyphCount(); ++index) images[index]->y = motion.wave(firstGlyphNumber + index);
+        break;
+    case WordAnimation::HOR_WAVE:
+        x = origin.x + motion.sway();
+        if (motion.isSwayOver() && motion.sway() == 0) animation = WordAnimation::NONE;
+        break;
+    }
+}
