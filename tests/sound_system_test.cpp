@@ -81,7 +81,8 @@ TEST_F(SoundSystemTest, EachLevelHasItsWorldsTrack) {
     const struct {
         int world, level;
         const char* track;
-    } cases[] = {{1, 5, "world1_2"},  {1, 8, "world1_1"},  {1, 49, "world1_2"}, {2, 13, "world2_1"}, {2, 14, "world2_2"}, {6, 54, "world6_2"}};
+    } cases[] = {{1, 5, "world1_2"},  {1, 8, "world1_1"},  {1, 49, "world1_2"},
+                 {2, 13, "world2_1"}, {2, 14, "world2_2"}, {6, 54, "world6_2"}};
     for (const auto& [world, level, track] : cases) {
         Utils.CurrentChapter = world;
         Utils.CurrentLevel = level;

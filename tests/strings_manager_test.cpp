@@ -23,7 +23,14 @@ protected:
     void load(const char* locale, SystemFont& font) {
         platform.device.settings.locale = locale;
         const Assets assets(Tables);
-        Platform host{platform.device, assets, platform.audio, platform.storage, font, platform.gameServices, platform.analytics, platform.rewardedVideo};
+        Platform host{platform.device,
+                      assets,
+                      platform.audio,
+                      platform.storage,
+                      font,
+                      platform.gameServices,
+                      platform.analytics,
+                      platform.rewardedVideo};
         Platform* const usual = std::exchange(Utils.platform, &host);
         StringsManager::Init();
         Utils.platform = usual;
@@ -37,8 +44,8 @@ protected:
 TEST(Language, ComesFromTheLocale) {
     using enum Language;
     const std::pair<const char*, Language> cases[] = {
-        {"de", German},     {"FR-ca", French}, {"pt-BR", Portuguese}, {"pt-PT", English}, {"pt", English},
-        {"zh-CN", Chinese}, {"zh-TW", English}, {"kok-IN", English},  {"", English},      {"ja-", Japanese},
+        {"de", German},     {"FR-ca", French},  {"pt-BR", Portuguese}, {"pt-PT", English}, {"pt", English},
+        {"zh-CN", Chinese}, {"zh-TW", English}, {"kok-IN", English},   {"", English},      {"ja-", Japanese},
     };
     for (const auto& [locale, language] : cases) EXPECT_EQ(fetchLanguage(locale), language) << locale;
 }

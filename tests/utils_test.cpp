@@ -12,13 +12,14 @@ TEST(ScreenMetrics, ZoomsSoThatTheViewIsWideEnough) {
         double width, height, zoom;
         int viewWidth, viewHeight;
     } cases[] = {
-        {1920, 1080, 5, 384, 216}, {2160, 1080, 7, 309, 155}, {1366, 768, 4, 342, 192}, {854, 480, 2.25, 380, 214},
+        {1920, 1080, 5, 384, 216}, {2160, 1080, 7, 309, 155}, {1366, 768, 4, 342, 192},  {854, 480, 2.25, 380, 214},
         {608, 300, 2, 304, 150},   {607, 300, 1.5, 405, 200}, {100, 100, 0.5, 200, 200},
     };
     for (const auto& screen : cases) {
         ScreenMetrics metrics;
         metrics.measureScreen(screen.width, screen.height);
-        EXPECT_EQ(std::tuple(metrics.GFX_SCALE, metrics.WIDTH, metrics.HEIGHT), std::tuple(screen.zoom, screen.viewWidth, screen.viewHeight));
+        EXPECT_EQ(std::tuple(metrics.GFX_SCALE, metrics.WIDTH, metrics.HEIGHT),
+                  std::tuple(screen.zoom, screen.viewWidth, screen.viewHeight));
     }
 }
 
@@ -54,7 +55,8 @@ TEST(Random, FollowsKnuthsSubtractiveMethod) {
     Random random(1);
     EXPECT_EQ(random.nextInt(), 534011718);
     EXPECT_EQ(random.nextInt(), 237820880);
-    for (int draw = 0; draw < 1000; ++draw) ASSERT_THAT(random.nextMax(6), testing::AllOf(testing::Ge(0), testing::Lt(6)));
+    for (int draw = 0; draw < 1000; ++draw)
+        ASSERT_THAT(random.nextMax(6), testing::AllOf(testing::Ge(0), testing::Lt(6)));
 }
 
 TEST_F(UtilsTest, OnlyAnAvailableServiceHearsOfWholeAchievementsAndEvents) {

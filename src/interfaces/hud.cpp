@@ -18,14 +18,18 @@ constexpr int HintPeriod = 41;
 }  // namespace
 
 Hud::Hud(Level& level)
-    : dialogsManager(level), level(level), topBar("blackQuad"_hud), bottomBar("blackQuad"_hud),
+    : dialogsManager(level),
+      level(level),
+      topBar("blackQuad"_hud),
+      bottomBar("blackQuad"_hud),
       continueText(StringsManager::GetString("continue"), GameText::TYPE_SMALL_WHITE) {
     for (Image* bar : {&topBar, &bottomBar}) {
         bar->setSize(Utils.WIDTH, BarHeight);
         bar->visible = false;
         Utils.gameMovie->addChild(*bar);
     }
-    continueText.setPosition(Utils.WIDTH - HintMargin - continueText.WIDTH, Utils.HEIGHT - HintMargin - continueText.HEIGHT);
+    continueText.setPosition(Utils.WIDTH - HintMargin - continueText.WIDTH,
+                             Utils.HEIGHT - HintMargin - continueText.HEIGHT);
     continueText.visible = false;
     Utils.gameMovie->addChild(continueText);
 }

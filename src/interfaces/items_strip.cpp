@@ -23,7 +23,9 @@ constexpr int ShowFrames = 93;
 }  // namespace
 
 ItemsStrip::ItemsStrip()
-    : row(truncToInt(Utils.WIDTH * ShareOfScreen)), shownY(truncToInt(row.height() * 0.5 + TopGap)), seenItems(Utils.PlayerItems) {
+    : row(truncToInt(Utils.WIDTH * ShareOfScreen)),
+      shownY(truncToInt(row.height() * 0.5 + TopGap)),
+      seenItems(Utils.PlayerItems) {
     addChild(row);
     setPosition(Utils.WIDTH / 2, -shownY);
 

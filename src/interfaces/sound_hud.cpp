@@ -20,8 +20,10 @@ void requestPanel(bool& flag) {
 }  // namespace
 
 SoundHud::SoundHud(Level& level)
-    : pauseButton("pauseButton1"_hud, "pauseButton2"_hud), catButton("catButton1"_hud, "catButton2"_hud),
-      helperButton("plusButton1"_hud, "plusButton2"_hud), level(level) {
+    : pauseButton("pauseButton1"_hud, "pauseButton2"_hud),
+      catButton("catButton1"_hud, "catButton2"_hud),
+      helperButton("plusButton1"_hud, "plusButton2"_hud),
+      level(level) {
     hudPanel.setScale(Utils.GFX_SCALE);
     Utils.rootMovie->addChild(hudPanel);
     initButtons();

@@ -36,10 +36,13 @@ TEST_F(SaveManagerTest, EachSaveKeepsItsOwnPartAndNoOther) {
     const std::pair<void (*)(), Change> cases[] = {
         {SaveManager::SaveSlot, [](GameSlot& kept, const GameSlot& live) { kept = live; }},
         {SaveManager::Save, [](GameSlot&, const GameSlot&) {}},
-        {SaveManager::SaveGameVariables, [](GameSlot& kept, const GameSlot& live) { kept.gameVariables = live.gameVariables; }},
+        {SaveManager::SaveGameVariables,
+         [](GameSlot& kept, const GameSlot& live) { kept.gameVariables = live.gameVariables; }},
         {SaveManager::SaveGameProgression, [](GameSlot& kept, const GameSlot&) { kept.gameProgression[1] = 1; }},
-        {[] { SaveManager::SaveInventory(true); }, [](GameSlot& kept, const GameSlot&) { kept.playerInventory[ITEM_COIN] = 777; }},
-        {[] { SaveManager::SaveInventory(); }, [](GameSlot& kept, const GameSlot& live) { kept.playerInventory = live.playerInventory; }},
+        {[] { SaveManager::SaveInventory(true); },
+         [](GameSlot& kept, const GameSlot&) { kept.playerInventory[ITEM_COIN] = 777; }},
+        {[] { SaveManager::SaveInventory(); },
+         [](GameSlot& kept, const GameSlot& live) { kept.playerInventory = live.playerInventory; }},
         {SaveManager::SaveItemsAndDoors,
          [](GameSlot& kept, const GameSlot& live) {
              kept.playerInventory = live.playerInventory;

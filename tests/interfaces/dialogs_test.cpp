@@ -21,7 +21,8 @@ std::vector<const Kind*> shown(const Node& node) {
     if (!node.visible) return found;
     if (const auto* match = dynamic_cast<const Kind*>(&node)) found.push_back(match);
     if (const auto* container = dynamic_cast<const Container*>(&node)) {
-        container->forEachChild([&](const Node& child) { std::ranges::copy(shown<Kind>(child), std::back_inserter(found)); });
+        container->forEachChild(
+            [&](const Node& child) { std::ranges::copy(shown<Kind>(child), std::back_inserter(found)); });
     }
     return found;
 }
@@ -38,7 +39,8 @@ protected:
     void tapScreen() { platform.tap(Point{960, 900}); }
 
     Handle<Dialog> say(std::string_view text, int delay = 0) {
-        return &dialogs().createBalloonOn(text, hero(), [this] { ++completions; }, delay);
+        return &dialogs().createBalloonOn(
+            text, hero(), [this] { ++completions; }, delay);
     }
     void finishPage(const Handle<Dialog>& dialog) {
         stepUntil([&] { return !dialog || dialog->isWaitingForInput(); });
@@ -53,7 +55,9 @@ protected:
         return pages;
     }
     /// Glyphs are the only pictures of a balloon that hang from their headroom.
-    static auto glyphsShown(const Dialog& dialog) { return std::ranges::count(shown<Image>(dialog), 8, &Image::pivotY); }
+    static auto glyphsShown(const Dialog& dialog) {
+        return std::ranges::count(shown<Image>(dialog), 8, &Image::pivotY);
+    }
 
     int completions = 0;
 };
@@ -63,10 +67,11 @@ protected:
 TEST(Markup, ColoursAndMotionsLastAndBreaksApplyToOneWord) {
     using enum WordAnimation;
     constexpr auto NoBreak = WordBreak::NONE;
-    EXPECT_THAT(parseMarkup("[red] [wave] a [br] [line] b [/cyan] c [red]lost [ [/] [/radio]  d[br]"),
-                ElementsAre(FieldsAre("a", 0xFF0000, WAVE, NoBreak, false), FieldsAre("b", 0xFF0000, WAVE, WordBreak::LINE, false),
-                            FieldsAre("c", White, WAVE, NoBreak, false), FieldsAre("", White, NONE, NoBreak, false),
-                            FieldsAre("d[br]", White, NONE, NoBreak, false)));
+    EXPECT_THAT(
+        parseMarkup("[red] [wave] a [br] [line] b [/cyan] c [red]lost [ [/] [/radio]  d[br]"),
+        ElementsAre(FieldsAre("a", 0xFF0000, WAVE, NoBreak, false),
+                    FieldsAre("b", 0xFF0000, WAVE, WordBreak::LINE, false), FieldsAre("c", White, WAVE, NoBreak, false),
+                    FieldsAre("", White, NONE, NoBreak, false), FieldsAre("d[br]", White, NONE, NoBreak, false)));
 }
 
 TEST_F(DialogsTest, AnyTextIsCutIntoPagesAndEndsWithOneCallback) {
@@ -172,7 +177,8 @@ TEST_F(DialogsTest, NearTheEdgeTheBalloonStaysOnScreenAndPointsAtTheSpeaker) {
     finishPage(dialog);
     EXPECT_NEAR(dialog->bounds().x, 16, 1);
 
-    const Point tip = camera().toScreen(hero().xPos + hero().getBalloonXOffset(), hero().yPos + hero().getBalloonYOffset());
+    const Point tip =
+        camera().toScreen(hero().xPos + hero().getBalloonXOffset(), hero().yPos + hero().getBalloonYOffset());
     EXPECT_EQ(colorAt(truncToInt(tip.x), truncToInt(tip.y) + 1), 0xFFFAF4U);
 }
 
@@ -186,7 +192,8 @@ TEST_F(DialogsTest, ATutorialPictureFadesInAfterTheWords) {
 
 TEST_F(DialogsTest, TheRateButtonAsksForThePromptAndPaysOnlyOnce) {
     for (int visit = 0; visit < 2; ++visit) {
-        const Handle<Dialog> dialog = &dialogs().createRateBalloonOn("do you like it here?", hero(), [this] { ++completions; });
+        const Handle<Dialog> dialog =
+            &dialogs().createRateBalloonOn("do you like it here?", hero(), [this] { ++completions; });
         finishPage(dialog);
         platform.tap(*shown<BalloonTextButton>(*dialog).at(0));
         EXPECT_TRUE(std::exchange(Utils.RateOn, false));

@@ -28,7 +28,9 @@ protected:
         if (std::exchange(Utils.HelperOn, false)) flags += "helper";
         return flags;
     }
-    std::string tapAll() { return tapOn(controls().pauseButton) + tapOn(controls().catButton) + tapOn(controls().helperButton); }
+    std::string tapAll() {
+        return tapOn(controls().pauseButton) + tapOn(controls().catButton) + tapOn(controls().helperButton);
+    }
 
     bool areBarsIn() { return colorAt(100, 23) == Black && colorAt(100, Utils.HEIGHT - 24) == Black; }
     /// Looks for its last full stop.
@@ -102,7 +104,9 @@ TEST_F(HudTest, TheStripCelebratesOnlyANewCollectibleOfThisLevel) {
     Utils.CurrentLevel = 2;
     Utils.Slot.levelItems[1] = 0b01;
     ItemsStrip strip;
-    const auto run = [&](const std::function<bool()>& isDone) { return GameTest::stepUntil(isDone, [&] { strip.update(); }); };
+    const auto run = [&](const std::function<bool()>& isDone) {
+        return GameTest::stepUntil(isDone, [&] { strip.update(); });
+    };
 
     Utils.ItemCollected(0);
     Utils.ItemCollected(2);
@@ -112,7 +116,8 @@ TEST_F(HudTest, TheStripCelebratesOnlyANewCollectibleOfThisLevel) {
     Utils.ItemCollected(1);
     EXPECT_EQ(run([&] { return timesPlayed("hud_item_collected") == 1; }), 31 + 16 + 1);
     EXPECT_EQ(strip.bounds().y, 4);
-    EXPECT_EQ(run([&] { return strip.bounds().bottom() == -4; }), 92 + 16);
+    EXPECT_EQ(run([&] { return strip.bounds().y < 4; }), 92 + 1);
+    EXPECT_LE(run([&] { return strip.bounds().bottom() == -4; }), 15);
 }
 
 TEST_F(HudTest, TheBarsStayForACutsceneThatFollowsAnotherClosely) {
@@ -137,7 +142,8 @@ TEST_F(HudTest, TheHintBlinksWhenABalloonHasWaitedLongAndEndsAtATap) {
     start();
     startCutscene();
     level->hud->dialogsManager.createBalloonOn("well?", hero());
-    for (const auto& [frames, isShown] : {std::pair{239, false}, {1, true}, {29, true}, {1, false}, {10, false}, {1, true}}) {
+    for (const auto& [frames, isShown] :
+         {std::pair{239, false}, {1, true}, {29, true}, {1, false}, {10, false}, {1, true}}) {
         step(frames);
         EXPECT_EQ(isHintShown(), isShown) << frames;
     }

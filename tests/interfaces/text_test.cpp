@@ -33,8 +33,12 @@ TEST_F(TextTest, ALineMeasuresItsLettersAndTheGapsBetweenThem) {
         int width;
         TextIcon icon = TextIcon::None;
     } cases[] = {
-        {"hello", TYPE_SMALL_WHITE, 30}, {"HEL\xFF猫LO", TYPE_SMALL_DARK, 30}, {"I\u00A0a", TYPE_SMALL_WHITE, 13},
-        {"", TYPE_SMALL_WHITE, -2},      {"7", TYPE_SMALL_WHITE, 13, TextIcon::Coin},   {"ok", TYPE_BIG, 29},
+        {"hello", TYPE_SMALL_WHITE, 30},
+        {"HEL\xFF猫LO", TYPE_SMALL_DARK, 30},
+        {"I\u00A0a", TYPE_SMALL_WHITE, 13},
+        {"", TYPE_SMALL_WHITE, -2},
+        {"7", TYPE_SMALL_WHITE, 13, TextIcon::Coin},
+        {"ok", TYPE_BIG, 29},
     };
     for (const auto& [text, type, width, icon] : cases) {
         GameText line("what was here before", type, icon);

@@ -41,7 +41,8 @@ void addFrame(Container& pieces, const Rect& box) {
         const double x = side > 0 ? box.x : box.right();
         const double y = side > 0 ? box.y : box.bottom();
         addPiece(pieces, "dialog_border"_hud, {inside.x, y}, {1, side}).setWidth(inside.width);
-        if (inside.height > 0) addPiece(pieces, "dialog_border_side"_hud, {x, inside.y}, {side, 1}).setHeight(inside.height);
+        if (inside.height > 0)
+            addPiece(pieces, "dialog_border_side"_hud, {x, inside.y}, {side, 1}).setHeight(inside.height);
         addPiece(pieces, "dialog_corner"_hud, {x, box.y}, {side, 1});
         addPiece(pieces, "dialog_corner"_hud, {x, box.bottom()}, {side, -1});
     }
@@ -49,7 +50,8 @@ void addFrame(Container& pieces, const Rect& box) {
 
 }  // namespace
 
-Balloon::Balloon(int width, int height) : WIDTH(width), HEIGHT(height), arrow("dialog_arrow"_hud), area(smallestArea()) {
+Balloon::Balloon(int width, int height)
+    : WIDTH(width), HEIGHT(height), arrow("dialog_arrow"_hud), area(smallestArea()) {
     addChild(pieces);
     addChild(arrow);
     arrow.pivotX = ArrowMiddle;
@@ -104,7 +106,10 @@ Point Balloon::smallestArea() const {
 }
 
 void Balloon::tweenTo(Point size, double sideways) {
-    tween.emplace(Utils.animationClock, Growth).animate(area.x, size.x).animate(area.y, size.y).animate(shift, sideways);
+    tween.emplace(Utils.animationClock, Growth)
+        .animate(area.x, size.x)
+        .animate(area.y, size.y)
+        .animate(shift, sideways);
 }
 
 void Balloon::adaptToArea() {

@@ -77,7 +77,8 @@ void Dialog::layOutPages(std::string_view text) {
     for (const Word& word : wordsOf(text)) {
         auto token = std::make_unique<Token>(word, glyphs);
         glyphs += token->glyphCount();
-        if (paragraphs.empty() || word.breakBefore == WordBreak::PAGE || !paragraphs.back()->isThereRoomForNextToken(*token)) {
+        if (paragraphs.empty() || word.breakBefore == WordBreak::PAGE ||
+            !paragraphs.back()->isThereRoomForNextToken(*token)) {
             paragraphs.push_back(std::make_unique<Paragraph>());
         }
         paragraphs.back()->pushToken(std::move(token));
@@ -100,7 +101,8 @@ void Dialog::addPicture(const SpriteDef& picture) {
 
 void Dialog::addRateButton(std::function<void()> onRate) {
     const std::string& label = StringsManager::GetString("rate_android_2");
-    const int width = std::max(GameText(label, GameText::TYPE_SMALL_DARK).WIDTH + RateButtonPadding, RateButtonLeastWidth);
+    const int width =
+        std::max(GameText(label, GameText::TYPE_SMALL_DARK).WIDTH + RateButtonPadding, RateButtonLeastWidth);
     rateButton = std::make_unique<BalloonTextButton>(label, width, RateButtonHeight);
     rateButton->onTriggered = [this, onRate = std::move(onRate)] {
         dead = true;

@@ -21,12 +21,15 @@ constexpr int RateReward = 50;
 DialogsManager::DialogsManager(Level& level)
     : level(level), touchListener(Utils.rootStage->touched, [this](const Touch& touch) { onTouch(touch); }) {}
 
-Dialog& DialogsManager::createBalloonOn(std::string_view text, const Entity& speaker, std::function<void()> onComplete, int delay) {
+Dialog& DialogsManager::createBalloonOn(std::string_view text, const Entity& speaker, std::function<void()> onComplete,
+                                        int delay) {
     return addOver(speaker, text, {.onComplete = std::move(onComplete), .delay = delay});
 }
 
-Dialog& DialogsManager::createRateBalloonOn(std::string_view text, const Entity& speaker, std::function<void()> onComplete, int delay) {
-    return addOver(speaker, text, {.onComplete = std::move(onComplete), .delay = delay, .onRate = [this] { onRate(); }});
+Dialog& DialogsManager::createRateBalloonOn(std::string_view text, const Entity& speaker,
+                                            std::function<void()> onComplete, int delay) {
+    return addOver(speaker, text,
+                   {.onComplete = std::move(onComplete), .delay = delay, .onRate = [this] { onRate(); }});
 }
 
 Dialog& DialogsManager::createTutorialDialog(std::string_view text, double x, double y, const SpriteDef* picture) {

@@ -15,9 +15,11 @@ public:
     explicit DialogsManager(Level& level);
 
     /// The balloon stays where the speaker is now. Outside a cutscene only its first page is ever seen.
-    Dialog& createBalloonOn(std::string_view text, const Entity& speaker, std::function<void()> onComplete = {}, int delay = 0);
+    Dialog& createBalloonOn(std::string_view text, const Entity& speaker, std::function<void()> onComplete = {},
+                            int delay = 0);
     /// The same, with a button that opens the rate prompt.
-    Dialog& createRateBalloonOn(std::string_view text, const Entity& speaker, std::function<void()> onComplete = {}, int delay = 0);
+    Dialog& createRateBalloonOn(std::string_view text, const Entity& speaker, std::function<void()> onComplete = {},
+                                int delay = 0);
     /// A balloon over a point of the level, which is not kept on the screen.
     Dialog& createTutorialDialog(std::string_view text, double x, double y, const SpriteDef* picture = nullptr);
 

@@ -20,7 +20,10 @@ const Font& font() {
 }  // namespace
 
 Token::Token(const Word& word, int firstGlyphNumber)
-    : breakBefore(word.breakBefore), isButton(word.isButton), animation(word.animation), firstGlyphNumber(firstGlyphNumber) {
+    : breakBefore(word.breakBefore),
+      isButton(word.isButton),
+      animation(word.animation),
+      firstGlyphNumber(firstGlyphNumber) {
     if (Utils.EnableFontStrings) {
         addSystemText(word);
     } else if (!isButton) {
@@ -76,14 +79,14 @@ void Token::type() {
 
 void Token::animate(const TextMotion& motion) {
     switch (animation) {
-    case WordAnimation::NONE: break;
-    case WordAnimation::SHAKE: setPosition(origin + motion.shake()); break;
-    case WordAnimation::WAVE:
-        for (int index = 0; index < glyphCount(); ++index) images[index]->y = motion.wave(firstGlyphNumber + index);
-        break;
-    case WordAnimation::HOR_WAVE:
-        x = origin.x + motion.sway();
-        if (motion.isSwayOver() && motion.sway() == 0) animation = WordAnimation::NONE;
-        break;
+        case WordAnimation::NONE: break;
+        case WordAnimation::SHAKE: setPosition(origin + motion.shake()); break;
+        case WordAnimation::WAVE:
+            for (int index = 0; index < glyphCount(); ++index) images[index]->y = motion.wave(firstGlyphNumber + index);
+            break;
+        case WordAnimation::HOR_WAVE:
+            x = origin.x + motion.sway();
+            if (motion.isSwayOver() && motion.sway() == 0) animation = WordAnimation::NONE;
+            break;
     }
 }

@@ -35,7 +35,8 @@ RedPanel::RedPanel(Side side, State start, double coverSeconds, double uncoverSe
         {FADE_IN, Start, Exiting},
         {Exiting, End, FADE_OUT},
     });
-    // While it covers the screen the sheet is turned round, so that its edge leads on the way in and trails on the way out.
+    // While it covers the screen the sheet is turned round, so that its edge leads on the way in and trails on the way
+    // out.
     const bool fromLeft = side == LEFT_RIGHT;
     stateMachine.setFunctionToState(FADE_OUT, [=, this] { place(fromLeft, hiddenX(fromLeft)); });
     stateMachine.setFunctionToState(Entering, [=, this] { sweepTo(coveringX(fromLeft), coverSeconds); });
