@@ -62,10 +62,11 @@ void AirCollision::checkEntitiesCollision() {
     Hero& hero = level.hero();
     if (!hero.IS_IN_AIR && touchesHero()) {
         hero.setInsideAir(*this);
-        lifted = &hero;
+        holdsHero = true;
         return;
     }
-    if (lifted != &hero) return;
+    holdsHero = hero.airCollision == this;
+    if (!holdsHero) return;
 
     const Rect outer{xPos - LeavingMargin.x, yPos - LeavingMargin.y, WIDTH + 2 * LeavingMargin.x,
                      HEIGHT + 2 * LeavingMargin.y};
@@ -78,7 +79,7 @@ void AirCollision::checkEntitiesCollision() {
 
 void AirCollision::deactivate() {
     Collision::deactivate();
-    if (lifted) releaseHero();
+    if (holdsHero) releaseHero();
 }
 
 double AirCollision::evaluateCenterDistance(const Entity& entity) const {
@@ -86,8 +87,8 @@ double AirCollision::evaluateCenterDistance(const Entity& entity) const {
 }
 
 void AirCollision::releaseHero() {
-    lifted->setOutsideAir();
-    lifted = nullptr;
+    level.hero().setOutsideAir();
+    holdsHero = false;
     additional_power = 0;
 }
 

@@ -3,7 +3,6 @@
 #include "levels/collisions/collision.hpp"
 
 class Entity;
-class Hero;
 
 /// The way a current runs, as a step of one pixel.
 namespace Flow {
@@ -51,7 +50,7 @@ private:
     void releaseHero();
 
     const double ground_level;
-    Handle<Hero> lifted;
+    bool holdsHero = false;
     /// Gained at the foot, and kept until the cat leaves.
     double additional_power = 0;
 };
