@@ -4,6 +4,7 @@
 #include "levels/collisions/blocks/ice_block_collision.hpp"
 #include "levels/collisions/blocks/pot_collision.hpp"
 #include "levels/collisions/checkered_spot_collision.hpp"
+#include "levels/collisions/coins_circle_collision.hpp"
 #include "levels/collisions/exit_collision.hpp"
 #include "levels/collisions/fluids/current_collision.hpp"
 #include "levels/collisions/fluids/liquid_collision.hpp"
@@ -68,6 +69,7 @@ std::unique_ptr<Collision> createCollision(Level& level, const CollisionRecord& 
             return make_unique<HotBrickCollision>(level, x, y, width != 0 ? BlockSize::Big : BlockSize::Small,
                                                   height != 0);
         case Pot: return make_unique<PotCollision>(level, x, y);
+        case CoinsCircle: return make_unique<CoinsCircleCollision>(level, x, y, width / 2, height != 0);
 
         case FireCircle: return make_unique<FireCircleCollision>(level, x, y, width == 0);
         case WallCannon: return make_unique<WallCannonCollision>(level, x, y, sideOf(width));

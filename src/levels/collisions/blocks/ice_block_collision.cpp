@@ -1,6 +1,8 @@
 #include "levels/collisions/blocks/ice_block_collision.hpp"
 
 #include "entities/particles/particles_manager.hpp"
+#include "levels/items/coins.hpp"
+#include "levels/items/items_manager.hpp"
 #include "levels/level.hpp"
 #include "sound_system.hpp"
 #include "sprites/collisions/block_sprites.hpp"
@@ -33,5 +35,8 @@ void IceBlockCollision::startMelting() {
 void IceBlockCollision::meltAway() {
     dead = true;
     fillCells(TileValue::Empty);
-    // TODO(objects): free the coins
+    const Rect inside = size == BlockSize::Big ? body() : getAABB();
+    for (CoinItem* coin : level.itemsManager->items.all<CoinItem>()) {
+        if (coin->getAABB().intersects(inside)) coin->unfreeze();
+    }
 }
