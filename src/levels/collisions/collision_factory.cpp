@@ -5,6 +5,8 @@
 #include "levels/collisions/blocks/pot_collision.hpp"
 #include "levels/collisions/checkered_spot_collision.hpp"
 #include "levels/collisions/coins_circle_collision.hpp"
+#include "levels/collisions/dark_area_collision.hpp"
+#include "levels/collisions/door_collision.hpp"
 #include "levels/collisions/exit_collision.hpp"
 #include "levels/collisions/fluids/current_collision.hpp"
 #include "levels/collisions/fluids/liquid_collision.hpp"
@@ -14,6 +16,7 @@
 #include "levels/collisions/hazards/fire_circle_collision.hpp"
 #include "levels/collisions/hazards/icicle_collision.hpp"
 #include "levels/collisions/hazards/wall_cannon_collision.hpp"
+#include "levels/collisions/mistery_collision.hpp"
 #include "levels/collisions/mud_area_collision.hpp"
 #include "levels/collisions/platforms/blue_platform_collision.hpp"
 #include "levels/collisions/platforms/circular_engine_collision.hpp"
@@ -33,6 +36,9 @@ std::unique_ptr<Collision> createCollision(Level& level, const CollisionRecord& 
         case Exit: return make_unique<ExitCollision>(level, x, y, width != 0, height != 0);
         case FullArea: return make_unique<FullAreaCollision>(level, record.box());
         case MudArea: return make_unique<MudAreaCollision>(level, record.box());
+        case Door: return make_unique<DoorCollision>(level, x, y);
+        case Mistery: return make_unique<MisteryCollision>(level, x, y, width, truncToInt(height));
+        case DarkArea: return make_unique<DarkAreaCollision>(level, record.box());
 
         case Lever:
             return make_unique<LeverCollision>(level, x, y, LeverKind::Plain, sideOf(width), truncToInt(height));
