@@ -3,6 +3,7 @@
 #include "levels/collisions/blocks/hot_brick_collision.hpp"
 #include "levels/collisions/blocks/ice_block_collision.hpp"
 #include "levels/collisions/blocks/pot_collision.hpp"
+#include "levels/collisions/cat_spot_collision.hpp"
 #include "levels/collisions/checkered_spot_collision.hpp"
 #include "levels/collisions/coins_circle_collision.hpp"
 #include "levels/collisions/dark_area_collision.hpp"
@@ -24,6 +25,7 @@
 #include "levels/collisions/platforms/geiser_rock_collision.hpp"
 #include "levels/collisions/platforms/red_platform_collision.hpp"
 #include "levels/collisions/platforms/yellow_platform_collision.hpp"
+#include "levels/collisions/tutorial_collision.hpp"
 
 std::unique_ptr<Collision> createCollision(Level& level, const CollisionRecord& record) {
     using enum CollisionType;
@@ -36,6 +38,8 @@ std::unique_ptr<Collision> createCollision(Level& level, const CollisionRecord& 
         case Exit: return make_unique<ExitCollision>(level, x, y, width != 0, height != 0);
         case FullArea: return make_unique<FullAreaCollision>(level, record.box());
         case MudArea: return make_unique<MudAreaCollision>(level, record.box());
+        case Tutorial: return make_unique<TutorialCollision>(level, x, y, truncToInt(width));
+        case CatSpot: return make_unique<CatSpotCollision>(level, x, y);
         case Door: return make_unique<DoorCollision>(level, x, y);
         case Mistery: return make_unique<MisteryCollision>(level, x, y, width, truncToInt(height));
         case DarkArea: return make_unique<DarkAreaCollision>(level, record.box());

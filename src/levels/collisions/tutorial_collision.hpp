@@ -1,0 +1,21 @@
+#pragma once
+
+#include "levels/collisions/collision.hpp"
+
+class Dialog;
+
+/// A sign that shows a lesson in a balloon for as long as the cat is near. An empty `aabb` mutes it.
+class TutorialCollision : public Collision {
+public:
+    static constexpr Rect ReadingBox{-32, -16, 80, 32};
+
+    TutorialCollision(Level& level, double x, double y, int id);
+
+    void update() override;
+    void checkEntitiesCollision() override;
+    void updateScreenPosition(const ScreenCamera& camera) override;
+
+private:
+    const int tutorial_id;
+    Handle<Dialog> dialog;
+};
