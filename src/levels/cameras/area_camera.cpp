@@ -1,0 +1,126 @@
+#include "levels/cameras/area_camera.hpp"
+
+#include "entities/hero.hpp"
+#include "levels/level.hpp"
+#include "utils.hpp"
+
+namespace {
+
+/// Shorter than a frame.
+constexpr double InstantPanTime = 0.01;
+
+template <class Tween>
+Tween& aimed(Tween& tween, double start, double end, double seconds) {
+    tween.start = start;
+    tween.end = end;
+    tween.time = seconds;
+    return tween;
+}
+
+}  // namespace
+
+void cueCamera(Level& level, Action cue) {
+    if (auto* camera = dynamic_cast<AreaCamera*>(level.camera.get())) camera->cue(cue);
+}
+
+AreaCamera::AreaCamera(Level& level)
+    : GameCamera(level),
+      layout(*level.levelData),
+      xFollow(level),
+      xCentred(level),
+      xProgressive(level),
+      yTunnel(level) {}
+
+void AreaCamera::cue(Action cue) {
+    xArea.cue(cue);
+    area.cue(cue);
+}
+
+void AreaCamera::updateAreas() {
+    xArea.update();
+    area.update();
+    if (frameWork) frameWork();
+}
+
+void AreaCamera::openOn(int firstArea, double topMargin) {
+    area.enter(firstArea);
+    TOP_MARGIN = topMargin;
+    finishTweenY();
+}
+
+void AreaCamera::followX() {
+    changeHorBehaviour(xFollow);
+}
+
+void AreaCamera::centreX() {
+    changeHorBehaviour(xCentred);
+}
+
+void AreaCamera::centreXProgressively() {
+    changeHorBehaviour(xProgressive);
+}
+
+void AreaCamera::fixX(double target) {
+    changeHorBehaviour(xFixed = StaticHorBehaviour(target));
+}
+
+void AreaCamera::tweenX(double target, double seconds) {
+    changeHorBehaviour(aimed(xTween, x, target, seconds));
+}
+
+void AreaCamera::centreY(double shift) {
+    changeVerBehaviour(yCentred.emplace(level, shift));
+}
+
+void AreaCamera::tunnelY() {
+    changeVerBehaviour(yTunnel);
+}
+
+void AreaCamera::fixY(double target) {
+    changeVerBehaviour(yFixed = StaticVerBehaviour(target));
+}
+
+void AreaCamera::tweenY(double target, double seconds) {
+    changeVerBehaviour(aimed(yTween, y, target, seconds));
+}
+
+void AreaCamera::finishTweenY() {
+    yTween.time = InstantPanTime;
+}
+
+void AreaCamera::fixXInsteadOfY(double target) {
+    changeVerBehaviour(xFixedInsteadOfY = StaticHorBehaviour(target));
+}
+
+void AreaCamera::tweenXInsteadOfY(double target, double seconds) {
+    changeVerBehaviour(aimed(xTweenInsteadOfY, x, target, seconds));
+}
+
+void AreaCamera::jumpToHero() {
+    x = heroX() - WIDTH * 0.5;
+    y = heroY() - HEIGHT * 0.5;
+}
+
+const Hero& AreaCamera::hero() const {
+    return level.hero();
+}
+
+double AreaCamera::heroX() const {
+    return hero().xPos;
+}
+
+double AreaCamera::heroY() const {
+    return hero().yPos;
+}
+
+bool AreaCamera::isHeroStanding() const {
+    return hero().isIn(HeroState::Standing);
+}
+
+bool AreaCamera::isHeroInWater() const {
+    return hero().IS_IN_WATER;
+}
+
+bool AreaCamera::isDoorUnlocked(int door) {
+    return Utils.Slot.doorUnlocked[door];
+}
