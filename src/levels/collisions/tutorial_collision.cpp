@@ -48,8 +48,3 @@ void TutorialCollision::checkEntitiesCollision() {
         dialog = &level.hud->dialogsManager.createTutorialDialog(text, anchor.x, anchor.y, sceneOf(tutorial_id));
     }
 }
-
-void TutorialCollision::updateScreenPosition(const ScreenCamera& camera) {
-    Collision::updateScreenPosition(camera);
-    if (dialog) dialog->updateScreenPosition(camera);
-}

@@ -13,7 +13,6 @@ public:
 
     void update() override;
     void checkEntitiesCollision() override;
-    void updateScreenPosition(const ScreenCamera& camera) override;
 
 private:
     const int tutorial_id;

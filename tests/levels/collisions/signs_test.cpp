@@ -1,3 +1,4 @@
+#include "game_utils/level_items.hpp"
 #include "interfaces/hud.hpp"
 #include "interfaces/sound_hud.hpp"
 #include "support/level_test.hpp"
@@ -51,6 +52,7 @@ TEST_F(SignsTest, ASignShowsOneBalloonAtATimeWhileTheCatIsNear) {
 }
 
 TEST_F(SignsTest, TheCatButtonStaysUntilTheCatIsWellOffItsSpot) {
+    Utils.Slot.playerInventory[LevelItems::ITEM_BIG_CAT] = 1;
     start(TestLayout::flat(24, 12).add({"CatSpotScript", "", 161, Floor + 16}));
     const std::pair<double, bool> walk[] = {{150, false}, {160, true}, {150, true}, {204, true}, {208, false}};
     for (const auto& [x, isShown] : walk) {

@@ -72,7 +72,8 @@ TEST_F(ItemsTest, ACollectibleMarksItsSlotAndPopsFortyFramesLater) {
 
 TEST_F(ItemsTest, OnlyACollectibleWonBeforeIsSeeThrough) {
     Utils.Slot.levelItems[0] = itemBit(1);
-    start(room().add({"BellScript", "bell_0", 128, Floor}).add({"BellScript", "bell_1", 160, Floor}));
+    start(room().add({"BellScript", "bell_0", 128, Floor}).add({"KeyScript", "key_1", 160, Floor}));
+    screenshot("collectibles");
     EXPECT_EQ(level->itemsManager->items[0]->sprite->alpha(), 1);
     EXPECT_EQ(level->itemsManager->items[1]->sprite->alpha(), 0.6);
 }
