@@ -2,6 +2,8 @@
 
 #include <sstream>
 
+#include "display/button.hpp"
+#include "display/image.hpp"
 #include "playtest/fresh_assets.hpp"
 #include "playtest/route_player.hpp"
 
@@ -10,16 +12,17 @@ namespace {
 using namespace playtest;
 using testing::HasSubstr;
 
-/// Plays steps in the test level, and gives what went wrong.
-std::string play(const std::string& steps, const Options& options = {}) {
-    static FreshAssets assets;
+/// Plays steps on the obstacle course beside this file, and gives what went wrong.
+std::string play(const std::string& steps, const Options& options = {}, const std::string& cat = "grey") {
+    static FreshAssets assets(std::filesystem::path(__FILE__).parent_path());
     std::ostringstream log;
-    return RoutePlayer(assets, options, "test", log).play(parseRoute("level TestMap\n" + steps, "test.route"));
+    return RoutePlayer(assets, options, "test", log)
+        .play(parseRoute("save cat " + cat + "\nlevel TestMap\n" + steps, "test.route"));
 }
 
 TEST(Route, FailsWithTheStepAndTheReason) {
     const std::pair<const char*, const char*> cases[] = {
-        {"walk to 100\nexpect won or x > 500", "test.route:3: expect won or x > 500: it is not so (x is 10"},
+        {"walk to 100\nexpect won or x > 500", "test.route:4: expect won or x > 500: it is not so (x is 10"},
         {"walk to 100", "must expect something"},
         {"run to 420", "ran into a wall"},
         {"wait until unicorn.x > 0", "not done after a minute (unicorn.x is unknown)"},
@@ -30,22 +33,66 @@ TEST(Route, FailsWithTheStepAndTheReason) {
     for (const auto& [steps, message] : cases) EXPECT_THAT(play(steps), HasSubstr(message));
 }
 
-TEST(Route, MovesHoldUpUnderLateHandsAndTouch) {
+TEST(Route, StartsTheProgramAgainWithWhatWasSaved) {
+    EXPECT_EQ(play("boot\nwait until screen is logo\nsave own water own dark\nexpect cats = 2", {}, "big"), "");
+}
+
+TEST(Route, ClicksAButtonOnlyOnceItHasComeToRest) {
+    FreshAssets assets;
+    Session session(assets, {});
+    session.enterLevel(0);
+    Button button;
+    button.name = "play";
+    button.upFace.emplace<Quad>(100, 100, White);
+    button.y = -300;
+    session.platform.stage.addChild(button);
+    session.afterFrame = [&] { button.y = std::min(button.y + 10, 200.0); };
+    double clickedAt = 0;
+    button.onTriggered = [&] { clickedAt = button.y; };
+
+    Hands hands(session, {});
+    Moves(session, hands).click("play");
+    EXPECT_EQ(clickedAt, 200);
+}
+
+TEST(Route, EveryCatGetsRoundTheCourseWithLateHands) {
     const std::string steps = R"(
-        run to 220
-        walk to 260
+        run to 140
+        walk to 200
         expect cat is walking
         repeat 2
-          stop at 330
+          stop at 280
           stop at 120
         end
         if x < 114 or x > 126 or not ground
           expect dead
-        else
-          walk left until exited
         end
-        expect exited and not won)";
-    for (int seed = 1; seed <= 6; ++seed) EXPECT_EQ(play(steps, {.seed = seed, .late = 4, .touch = seed % 2 == 0}), "");
+        walk to 330
+        climb right to 144          # two tiles wide
+        walk right until y > 160
+        wait until ground
+        walk to 500
+        climb right to 144 right    # five tiles wide
+        walk right until water
+        swim to 800 490
+        swim to 740 440
+        swim to 940 368
+        stop at 970
+        wait until platform.dx < 32 and platform.vx < 0
+        wait until platform.vx = 0
+        walk to 1016
+        stop
+        expect riding
+        wait until platform.x > 1180
+        walk to 1340
+        hold right 90               # the ledge ends at a wall
+        expect x < 1376 and hits = 0)";
+    int seed = 0;
+    for (const char* cat : {"grey", "big", "water", "dark", "small", "glide"}) {
+        for (int round = 0; round < 2; ++round) {
+            EXPECT_EQ(play(steps, {.seed = ++seed, .late = 4, .touch = round % 2 == 1}, cat), "") << cat << ' ' << seed;
+        }
+    }
 }
 
 }  // namespace

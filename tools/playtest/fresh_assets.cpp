@@ -3,15 +3,15 @@
 #include <algorithm>
 #include <iostream>
 
-#include "assetc/layout_check/layout_check.hpp"
 #include "levels/layout_file.hpp"
 
 namespace playtest {
 
-FreshAssets::FreshAssets() : files(embeddedAssets().startingWith("")), view(files) {}
+FreshAssets::FreshAssets(std::filesystem::path maps)
+    : maps(std::move(maps)), files(embeddedAssets().startingWith("")), view(files) {}
 
 void FreshAssets::refresh(const std::string& name) {
-    const auto map = assetc::projectLevelsFolder() / (name + ".tmx");
+    const auto map = maps / (name + ".tmx");
     if (!std::filesystem::exists(map) || std::ranges::count(texts, layoutPath(name)) > 0) return;
     if (!compiler) compiler = assetc::projectLayoutCompiler();
 

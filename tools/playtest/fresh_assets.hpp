@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "assetc/layout/layout_compiler.hpp"
+#include "assetc/layout_check/layout_check.hpp"
 #include "platform/assets.hpp"
 
 namespace playtest {
@@ -13,7 +13,7 @@ namespace playtest {
 /// The game's assets, with layouts that can be compiled anew from their maps, so that an edit needs no build.
 class FreshAssets {
 public:
-    FreshAssets();
+    explicit FreshAssets(std::filesystem::path maps = assetc::projectLevelsFolder());
     FreshAssets(const FreshAssets&) = delete;
     FreshAssets& operator=(const FreshAssets&) = delete;
 
@@ -23,6 +23,7 @@ public:
     const Assets& assets() const { return view; }
 
 private:
+    std::filesystem::path maps;
     std::optional<assetc::LayoutCompiler> compiler;
     /// The paths and bytes of what has been compiled.
     std::deque<std::string> texts;

@@ -1,5 +1,6 @@
 #include "playtest/moves.hpp"
 
+#include <algorithm>
 #include <cmath>
 #include <stdexcept>
 
@@ -22,10 +23,28 @@ constexpr double CoastOnIce = 32;
 constexpr double StillSpeed = 0.1;
 constexpr double StandTolerance = 6;
 constexpr double SwimTolerance = 10;
-/// A wall jump begun this far below a ledge opposite carries the cat on to it, or within a short climb.
-constexpr double LastJumpDepth = 32;
+constexpr double LastJumpTolerance = 10;
+constexpr int WidestShaft = 6 * TileSize;
 constexpr int FramesBetweenTaps = 12;
 constexpr int ButtonPatience = 600;
+
+/// From the wall that the cat is on to the one opposite, at that height.
+double widthOfShaft(const Hero& cat, double y) {
+    int width = TileSize;
+    while (width < WidestShaft && isOpen(cat.tileAt(Hero::Size / 2 - sign(cat.DIRECTION) * width, y - cat.yPos))) {
+        width += TileSize;
+    }
+    return width;
+}
+
+/// About how much higher a wall jump meets the other side of a shaft.
+double wallJumpRise(double shaftWidth) {
+    constexpr Point Peak{45, 51};
+    constexpr double PeakToLevel = 30;
+    const double pastPeak = shaftWidth - Hero::Size / 2 - Peak.x;
+    const double share = pastPeak / (pastPeak < 0 ? Peak.x : PeakToLevel);
+    return Peak.y * std::max(0.0, 1 - share * share);
+}
 
 void findButtons(Node& node, std::vector<Button*>& buttons) {
     if (!node.visible) return;
@@ -147,7 +166,15 @@ void Moves::climb(Direction side, const Goal& isDone) {
 void Moves::climbOut(Direction side, double y, Direction exit) {
     while (!isOnGround(session.hero()) || session.hero().yPos > y) {
         const Hero& cat = session.hero();
-        climbOneFrame(side, cat.DIRECTION != exit && cat.yPos <= y + LastJumpDepth);
+        // The last jump should meet the wall at its lip: from any higher, the cat sails over a narrow top.
+        const bool isOppositeExit = isOnWall(cat) && cat.DIRECTION != exit;
+        const double tooHigh = isOppositeExit ? y + wallJumpRise(widthOfShaft(cat, y + Hero::Size)) - cat.yPos : 0;
+        if (tooHigh > LastJumpTolerance) {
+            hands.hold(std::nullopt);
+            hands.wait();
+        } else {
+            climbOneFrame(side, isOppositeExit && tooHigh > -LastJumpTolerance);
+        }
     }
 }
 

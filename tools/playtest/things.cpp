@@ -11,6 +11,7 @@
 #include "entities/bullets/bullets_manager.hpp"
 #include "entities/enemies/enemies_manager.hpp"
 #include "levels/collisions/collisions_manager.hpp"
+#include "levels/items/items_manager.hpp"
 #include "levels/level.hpp"
 
 namespace playtest {
@@ -36,6 +37,7 @@ std::vector<Thing> thingsIn(const Level& level) {
         if (object.active) things.push_back({&object, &typeid(object), object.position()});
     }
     for (const Enemy& enemy : level.enemiesManager->enemies) add(enemy, things);
+    for (const Item& item : level.itemsManager->items) add(item, things);
     for (const Bullet& bullet : level.bulletsManager->slots()) {
         if (!bullet.isFree()) add(bullet, things);
     }
