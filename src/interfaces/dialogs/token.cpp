@@ -13,8 +13,11 @@ constexpr int CharSpacing = 1;
 constexpr int UpdatesPerGlyph = 2;
 constexpr SystemText::Layout SystemLayout{.wrapWidth = 140 * SystemText::Fineness, .anchor = {2, 4}};
 
-const Font& font() {
-    return Font::of(TextType::TYPE_SMALL_DARK);
+/// A tint can only darken, so coloured words start from a paler ink than the plain ones.
+constexpr Font TintedFont{.prefix = "dialogTintChar_"};
+
+const Font& fontOf(const Word& word) {
+    return word.color == White ? Font::of(TextType::TYPE_SMALL_DARK) : TintedFont;
 }
 
 }  // namespace
@@ -33,20 +36,21 @@ Token::Token(const Word& word, int firstGlyphNumber)
 }
 
 void Token::addChars(const Word& word) {
+    const Font& font = fontOf(word);
     int pen = 0;
     for (const char32_t character : decodeUtf8(word.text)) {
         if (isSpace(character)) continue;
-        if (Image* glyph = font().addGlyph(*this, character, pen, 0)) {
+        if (Image* glyph = font.addGlyph(*this, character, pen, 0)) {
             glyph->tint = word.color;
             images.push_back(glyph);
-            WIDTH = pen + font().getCharWidth(character);
+            WIDTH = pen + font.getCharWidth(character);
             pen = WIDTH + CharSpacing;
         }
     }
 }
 
 void Token::addSystemText(const Word& word) {
-    auto& block = emplace<SystemText>(word.text, font(), SystemLayout);
+    auto& block = emplace<SystemText>(word.text, fontOf(word), SystemLayout);
     images.push_back(&block);
     WIDTH = block.WIDTH + CharSpacing;
 }
