@@ -24,6 +24,9 @@ SoundHud::SoundHud(Level& level)
       catButton("catButton1"_hud, "catButton2"_hud),
       helperButton("plusButton1"_hud, "plusButton2"_hud),
       level(level) {
+    pauseButton.name = "pause";
+    catButton.name = "cat";
+    helperButton.name = "helper";
     hudPanel.setScale(Utils.GFX_SCALE);
     Utils.rootMovie->addChild(hudPanel);
     initButtons();
