@@ -16,7 +16,12 @@ using testing::IsEmpty;
 /// A map 40 by 14 tiles. Each object is a line, and the first of `placed` is line 2.
 CompiledLayout compile(const std::string& placed, const std::string& standing = "",
                        const std::string& name = "TestMap") {
-    static const LayoutCompiler compiler = projectLayoutCompiler();
+    static const LayoutCompiler compiler = [] {
+        LayoutCompiler made = projectLayoutCompiler();
+        made.materials.read("material test-ice ice like grass\nmaterial test-mud mud like grass", "test",
+                            made.pictures);
+        return made;
+    }();
     return compiler.compile(parseTiledMap(
         "<map width='40' height='14' tilewidth='16' tileheight='16'><properties><property name='idea' value='A test.'/>"
         "</properties><objectgroup>\n" +
@@ -81,11 +86,16 @@ TEST(LayoutCompiler, DerivesSolidityFromTheTerrain) {
          box("grass", 32, 128, 160, 64) + box("grass", 32, 160, 48, 32, "cover") + box("air", 128, 160, 64, 32) +
              box("GateScript", 128, 160),
          {"1111111111", "aaa11111aa", "...111bb..", "...111bb..", "1111111111"}},
+        {"ice, and mud that is not solid",
+         box("test-ice", 48, 176, 32, 32) + box("test-mud", 112, 192, 48, 16),
+         {"..........", "..........", "..........", ".dd.......", "1dd11...11"}},
         {"a ledge that meets a wall",
          box("plank", 48, 160, 64, 16) + box("wood", 112, 128, 16, 64),
          {".....1....", "....f1....", ".22211....", ".....1....", "1111111111"}},
     };
     for (const auto& [what, objects, cells] : cases) EXPECT_EQ(cellsOf(compile(Floor + objects)), cells) << what;
+    EXPECT_THAT(placesOf(compile(Floor + box("test-mud", 112, 192, 48, 16)), "MudCollisionArea"),
+                testing::ElementsAre(Point{112, 192}));
 }
 
 TEST(LayoutCompiler, LaysRowsAndStandsThingsOnTheGround) {

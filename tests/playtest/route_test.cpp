@@ -4,6 +4,8 @@
 
 #include "display/button.hpp"
 #include "display/image.hpp"
+#include "levels/cameras/screen_camera.hpp"
+#include "levels/level.hpp"
 #include "playtest/fresh_assets.hpp"
 #include "playtest/route_player.hpp"
 
@@ -53,6 +55,18 @@ TEST(Route, ClicksAButtonOnlyOnceItHasComeToRest) {
     Hands hands(session, {});
     Moves(session, hands).click("play");
     EXPECT_EQ(clickedAt, 200);
+}
+
+TEST(Route, MayNotLoseSightOfTheCat) {
+    FreshAssets assets;
+    Session session(assets, {});
+    session.enterLevel(0);
+    while (!session.level()->isPlaying()) session.step();
+    Watcher watcher(session);
+    watcher.observe();
+
+    session.level()->camera->x = 500;
+    EXPECT_THAT([&] { watcher.observe(); }, testing::ThrowsMessage<std::runtime_error>(HasSubstr("left the view")));
 }
 
 TEST(Route, EveryCatGetsRoundTheCourseWithLateHands) {
