@@ -1,6 +1,6 @@
 #include "interfaces/buttons/text_button.hpp"
 
-#include "interfaces/nine_slice.hpp"
+#include "interfaces/buttons/button_faces.hpp"
 
 namespace {
 
@@ -16,8 +16,8 @@ struct TextButton::Style {
 };
 
 const TextButton::Style TextButton::Plain{
-    .up = {"button2UpPart", "button1DownPart9"_hud},
-    .down = {"button2DownPart", "button1DownPart9"_hud},
+    .up = FlatUpFace,
+    .down = FlatDownFace,
     .labelType = GameText::TYPE_BIG,
 };
 

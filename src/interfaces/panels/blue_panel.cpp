@@ -20,3 +20,7 @@ void BluePanel::drawLine(double left, double top, double length) {
     emplace<Image>("line_part_2"_hud, Point{left + cap.width, top}).setWidth(length - 2 * cap.width);
     emplace<Image>(cap, Point{left + length, top}).scaleX = -1;
 }
+
+void BluePanel::drawDivider(int bottom) {
+    drawLine(Margin, bottom - "line_part_2"_hud.frame().height, WIDTH - 2 * Margin);
+}

@@ -14,7 +14,11 @@ public:
 
     /// Adds a horizontal divider, in the frame's own coordinates.
     void drawLine(double left, double top, double length);
+    /// Adds a divider from side to side, whose lower edge lies at that height.
+    void drawDivider(int bottom);
 
+    /// What a body keeps free inside its edge.
+    static constexpr int Margin = 8;
     const int WIDTH;
     const int HEIGHT;
 };

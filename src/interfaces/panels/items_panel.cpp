@@ -1,8 +1,5 @@
 #include "interfaces/panels/items_panel.hpp"
 
-#include "sprites/hud/hud_sprites.hpp"
-#include "utils.hpp"
-
 namespace {
 
 constexpr State Pause{"IS_PAUSE_STATE"};
@@ -18,7 +15,7 @@ constexpr int ShowFrames = 40;
 ItemsPanel::ItemsPanel(int width) : row(width) {
     addChild(row);
     stateMachine.setRules({{Pause, CompleteLevel, LevelComplete}, {LevelComplete, End, AnimationOver}});
-    stateMachine.setFunctionToState(LevelComplete, [this] { showThisRun(); });
+    stateMachine.setFunctionToState(LevelComplete, [this] { row.showThisRun(); });
     stateMachine.setState(Pause);
 }
 
@@ -33,10 +30,4 @@ void ItemsPanel::update() {
 
 bool ItemsPanel::isAnimationOver() const {
     return stateMachine.isIn(AnimationOver);
-}
-
-void ItemsPanel::showThisRun() {
-    for (int slot = 0; slot < row.count(); ++slot) {
-        if (Utils.isItemCollected(slot)) row.show(slot, ItemHudClip::Visible);
-    }
 }

@@ -14,8 +14,6 @@ public:
     bool isAnimationOver() const;
 
 private:
-    void showThisRun();
-
     ItemsRow row;
     StateMachine stateMachine;
     int shownFrames = 0;
