@@ -18,6 +18,10 @@ protected:
     /// Lands a helper's shot on the enemy, in one frame.
     void shoot(const Enemy& target, BulletKind kind = BulletKind::Seed);
     int bulletsInFlight(BulletKind kind) const;
+    /// The live particles of a kind, on both layers.
+    int particles(const SpriteDef& kind) const;
+    /// Plays some frames, and returns the box that the first enemy's position kept to.
+    Rect rangeOfEnemy(int frames);
 
     /// What every regular kind owes its level, for the first enemy of a layout: a touch stuns the cat and knocks it
     /// out, and a reset in the dark of that blink brings it back in sight.

@@ -1,5 +1,16 @@
 #include "entities/enemies/enemies_manager.hpp"
 
+#include "entities/enemies/fire_flame_enemy.hpp"
+#include "entities/enemies/fire_plant_enemy.hpp"
+#include "entities/enemies/jumper_enemy.hpp"
+#include "entities/enemies/lizard_enemy.hpp"
+#include "entities/enemies/monkey_enemy.hpp"
+#include "entities/enemies/monkey_red_enemy.hpp"
+#include "entities/enemies/sea_fish_enemy.hpp"
+#include "entities/enemies/sea_urchin_enemy.hpp"
+#include "entities/enemies/small_pollen_enemy.hpp"
+#include "entities/enemies/squid_enemy.hpp"
+#include "entities/enemies/wood_beetle_enemy.hpp"
 #include "entities/enemies/yellow_slime_enemy.hpp"
 #include "levels/level.hpp"
 #include "levels/scripts_manager.hpp"
@@ -15,7 +26,13 @@ constexpr struct {
     EnemyType type;
     std::unique_ptr<Enemy> (*build)(Level&, const EnemyRecord&);
 } Kinds[] = {
-    {EnemyType::YellowSlime, build<YellowSlimeEnemy>},
+    {EnemyType::YellowSlime, build<YellowSlimeEnemy>}, {EnemyType::SmallPollen, build<SmallPollenEnemy>},
+    {EnemyType::WoodBeetle, build<WoodBeetleEnemy>},   {EnemyType::Squid, build<SquidEnemy>},
+    {EnemyType::MonkeyRed, build<MonkeyRedEnemy>},     {EnemyType::SeaFish, build<SeaFishEnemy>},
+    {EnemyType::SeaUrchin, build<SeaUrchinEnemy>},     {EnemyType::SeaJumperFish, build<JumperEnemy>},
+    {EnemyType::Monkey, build<MonkeyEnemy>},           {EnemyType::IceLizard, build<LizardEnemy>},
+    {EnemyType::FireFlame, build<FireFlameEnemy>},     {EnemyType::FlameJumper, build<JumperEnemy>},
+    {EnemyType::FirePlant, build<FirePlantEnemy>},     {EnemyType::FireLizard, build<LizardEnemy>},
 };
 
 }  // namespace

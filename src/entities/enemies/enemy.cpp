@@ -160,6 +160,10 @@ TileValue Enemy::tileAhead(int rowsBelow) const {
     return tileAt(DIRECTION == LEFT ? -1 : WIDTH + 1, HEIGHT * 0.5 + rowsBelow * TileSize);
 }
 
+double Enemy::heroAhead() const {
+    return (level.hero().centre().x - centre().x) * sign(DIRECTION);
+}
+
 double Enemy::throwVelocity(double topSpeed) const {
     const Hero& hero = level.hero();
     const Point aim = hero.centre() + Point{ThrowLeadFrames * hero.xVel, 0};

@@ -86,6 +86,8 @@ protected:
     /// The cell just in front of the enemy's middle, or one some rows below that.
     TileValue tileAhead(int rowsBelow = 0) const;
 
+    /// How far the cat's centre is in front of the enemy's, sideways; below 0 when it is behind.
+    double heroAhead() const;
     /// The sideways velocity of a throw at the cat: always the way the enemy faces, and the slower the steeper the aim.
     double throwVelocity(double topSpeed) const;
 
