@@ -3,6 +3,7 @@
 #include "entities/bullets/bullets_manager.hpp"
 #include "entities/enemies/enemies_manager.hpp"
 #include "entities/hero.hpp"
+#include "entities/npcs/npcs_manager.hpp"
 #include "entities/particles/particles_manager.hpp"
 #include "interfaces/hud.hpp"
 #include "interfaces/sound_hud.hpp"
@@ -81,7 +82,7 @@ void Level::initManagers() {
     topParticlesManager = std::make_unique<ParticlesManager>(*this, *Utils.topWorld);
     bulletsManager = std::make_unique<BulletsManager>(*this);
     groupsManager = std::make_unique<GroupsManager>(*this);
-    // TODO(npcs): npcsManager
+    npcsManager = std::make_unique<NPCsManager>(*this);
     cutscenesManager = std::make_unique<CutscenesManager>();
 }
 
@@ -143,7 +144,7 @@ void Level::updateObjects() {
     decorationsManager->update();
     enemiesManager->update();
     // TODO(helpers): helpersManager
-    // TODO(npcs): npcsManager
+    npcsManager->update();
     bulletsManager->update();
     hero().update();
     collisionsManager->postUpdate();
@@ -166,7 +167,7 @@ void Level::updateScreenPositions() {
     decorationsManager->updateScreenPositions(*camera);
     enemiesManager->updateScreenPositions(*camera);
     // TODO(helpers): helpersManager
-    // TODO(npcs): npcsManager
+    npcsManager->updateScreenPositions(*camera);
     bulletsManager->updateScreenPositions(*camera);
     hero().updateScreenPosition(*camera);
     cutscenesManager->updateScreenPositions(*camera);

@@ -22,6 +22,7 @@ class Hud;
 class LevelData;
 class LevelInput;
 class LevelPhysics;
+class NPCsManager;
 class ParticlesManager;
 class ScreenCamera;
 class SoundHud;
@@ -131,7 +132,7 @@ public:
     std::unique_ptr<ParticlesManager> topParticlesManager;
     std::unique_ptr<BulletsManager> bulletsManager;
     std::unique_ptr<GroupsManager> groupsManager;
-    // TODO(npcs): npcsManager
+    std::unique_ptr<NPCsManager> npcsManager;
     std::unique_ptr<CutscenesManager> cutscenesManager;
     std::unique_ptr<ScreenCamera> camera;
     std::unique_ptr<Hud> hud;

@@ -2,6 +2,7 @@
 
 #include "entities/enemies/enemies_manager.hpp"
 #include "entities/hero.hpp"
+#include "entities/npcs/npcs_manager.hpp"
 #include "entities/particles/particles_manager.hpp"
 #include "game_utils/achievements_manager.hpp"
 #include "game_utils/analytics_manager.hpp"
@@ -200,7 +201,7 @@ void Level::setRandomHelper() {
 }
 
 void Level::rateAndroid() {
-    // TODO(npcs): the rate-me character, if there is one, says rateThanks
+    if (NPC* asker = npcsManager->getRateMeNPC()) asker->rateThanks();
     saved(GameSlot::VARIABLE_RATE_GAME) = 1;
     SaveManager::SaveGameVariables();
 }

@@ -1,11 +1,12 @@
 #include "levels/cameras/area_camera.hpp"
+#include "levels/worlds/bell_gates.hpp"
 #include "levels/worlds/bonus_bells.hpp"
 #include "levels/worlds/triggers.hpp"
 
 // TODO(world5): cameras, the fire dragon (40), the comets (53)
 WorldPlan world5Plan() {
     return {
-        {.number = 33},
+        {.number = 33, .scripts = {bellGate()}},
         {.number = 34, .scripts = {bellForBlowing(13, DecorationType::AshFlower, 1)}},
         {.number = 35, .scripts = {bellForDarkCoins(2)}},
         {.number = 36, .scripts = {bellForButterflies(1)}},

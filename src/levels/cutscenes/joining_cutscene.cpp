@@ -1,0 +1,38 @@
+#include "levels/cutscenes/joining_cutscene.hpp"
+
+#include "entities/npcs/npc.hpp"
+#include "levels/cameras/camera_cue.hpp"
+#include "levels/cameras/screen_camera.hpp"
+#include "levels/level.hpp"
+#include "levels/level_data.hpp"
+#include "levels/worlds/joining_cats.hpp"
+#include "utils.hpp"
+
+JoiningCutscene::JoiningCutscene(Level& level, const JoiningCat& joining, NPC& waitingCat)
+    : SequenceCutscene(level), joining(joining), cat(waitingCat) {
+    if (joining.isFramed) cueCamera(level, CameraCue::Center);
+    cat.fadeQuestBalloon();
+
+    wait(joining.framesBeforeLine);
+    say(joining.line, &cat);
+    wait(joining.framesBeforeTurn);
+    // One that watches the cat may have been caught in mid-turn.
+    until([this] { return cat.isIn(NPCState::Standing); });
+    then([this] { wayOut = opposite(cat.DIRECTION); });
+    until([this] { return cat.turnTo(wayOut); });
+    then([this] { cat.stateMachine.performAction(NPCAction::Walk); });
+    until([this] { return hasLeft(); });
+}
+
+bool JoiningCutscene::hasLeft() const {
+    const ScreenCamera& camera = *level.camera;
+    if (joining.viewStopsAt) return cat.xPos > camera.RIGHT_MARGIN + cat.WIDTH;
+    return cat.xPos > camera.xPos() + camera.WIDTH + cat.WIDTH || cat.xPos < camera.xPos() - cat.WIDTH;
+}
+
+void JoiningCutscene::overState() {
+    if (joining.isFramed) cueCamera(level, CameraCue::Uncenter);
+    Utils.ItemCollected(joining.slot);
+    level.camera->RIGHT_MARGIN = level.levelData->RIGHT_MARGIN;
+    cat.dead = true;
+}
