@@ -10,6 +10,7 @@
 
 #include "entities/bullets/bullets_manager.hpp"
 #include "entities/enemies/enemies_manager.hpp"
+#include "entities/npcs/npcs_manager.hpp"
 #include "levels/collisions/collisions_manager.hpp"
 #include "levels/items/items_manager.hpp"
 #include "levels/level.hpp"
@@ -37,6 +38,7 @@ std::vector<Thing> thingsIn(const Level& level) {
         if (object.active) things.push_back({&object, &typeid(object), object.position()});
     }
     for (const Enemy& enemy : level.enemiesManager->enemies) add(enemy, things);
+    for (const NPC& npc : level.npcsManager->npcs) add(npc, things);
     for (const Item& item : level.itemsManager->items) add(item, things);
     for (const Bullet& bullet : level.bulletsManager->slots()) {
         if (!bullet.isFree()) add(bullet, things);

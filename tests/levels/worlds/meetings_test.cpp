@@ -25,10 +25,11 @@ protected:
     void startAtGate(int number, int bells, bool keeperFacesRight = false) {
         const bool isPanda = bellGateOf(number)->keeper == GateKeeper::Panda;
         Utils.Slot.playerInventory[LevelItems::ITEM_BELL] = bells;
-        startScriptsOf(number, TestLayout::flat(60)
-                                   .add({isPanda ? "PandaScript1" : "BellGuyScript1", "", 480, GroundY})
-                                   .add({"LeverLeftScript", "lever_1", 544, GroundY})
-                                   .add({"GateScript", "gate_1_1", 608, GroundY - 32}));
+        startScriptsOf(number,
+                       TestLayout::flat(60)
+                           .add({isPanda ? "PandaScript1" : "BellGuyScript1", "", 480, GroundY - (isPanda ? 8 : 0)})
+                           .add({"LeverLeftScript", "lever_1", 544, GroundY})
+                           .add({"GateScript", "gate_1_1", 608, GroundY - 32}));
         if (keeperFacesRight) npc<NPC>()->DIRECTION = RIGHT;
         placeHero(320, GroundY);
     }
@@ -136,7 +137,7 @@ TEST_P(MeetingsTest, ACatThatIsMetInMidTurnStillLeaves) {
 }
 
 TEST_P(MeetingsTest, TheShopOpensOnceForEachApproach) {
-    start(TestLayout::flat().add({"RedShopIslanderScript1", "", 208, GroundY}));
+    start(TestLayout::flat().add({"RedShopIslanderScript1", "", 208, GroundY - 15}));
     for (int visit = 0; visit < 2; ++visit) {
         placeHero(100, GroundY);
         walkIntoCutscene();
