@@ -1,15 +1,25 @@
 #include "entities/enemies/enemies_manager.hpp"
 
+#include "entities/enemies/bat_enemy.hpp"
+#include "entities/enemies/boulder_enemy.hpp"
+#include "entities/enemies/canyon_mole_enemy.hpp"
+#include "entities/enemies/canyon_walking_mole_enemy.hpp"
+#include "entities/enemies/dark_slime_enemy.hpp"
 #include "entities/enemies/fire_flame_enemy.hpp"
 #include "entities/enemies/fire_plant_enemy.hpp"
 #include "entities/enemies/jumper_enemy.hpp"
 #include "entities/enemies/lizard_enemy.hpp"
 #include "entities/enemies/monkey_enemy.hpp"
 #include "entities/enemies/monkey_red_enemy.hpp"
+#include "entities/enemies/mountain_goat_enemy.hpp"
 #include "entities/enemies/sea_fish_enemy.hpp"
 #include "entities/enemies/sea_urchin_enemy.hpp"
+#include "entities/enemies/skull_enemy.hpp"
 #include "entities/enemies/small_pollen_enemy.hpp"
+#include "entities/enemies/snowman_enemy.hpp"
+#include "entities/enemies/spider_enemy.hpp"
 #include "entities/enemies/squid_enemy.hpp"
+#include "entities/enemies/wasp_enemy.hpp"
 #include "entities/enemies/wood_beetle_enemy.hpp"
 #include "entities/enemies/yellow_slime_enemy.hpp"
 #include "levels/level.hpp"
@@ -26,13 +36,36 @@ constexpr struct {
     EnemyType type;
     std::unique_ptr<Enemy> (*build)(Level&, const EnemyRecord&);
 } Kinds[] = {
-    {EnemyType::YellowSlime, build<YellowSlimeEnemy>}, {EnemyType::SmallPollen, build<SmallPollenEnemy>},
-    {EnemyType::WoodBeetle, build<WoodBeetleEnemy>},   {EnemyType::Squid, build<SquidEnemy>},
-    {EnemyType::MonkeyRed, build<MonkeyRedEnemy>},     {EnemyType::SeaFish, build<SeaFishEnemy>},
-    {EnemyType::SeaUrchin, build<SeaUrchinEnemy>},     {EnemyType::SeaJumperFish, build<JumperEnemy>},
-    {EnemyType::Monkey, build<MonkeyEnemy>},           {EnemyType::IceLizard, build<LizardEnemy>},
-    {EnemyType::FireFlame, build<FireFlameEnemy>},     {EnemyType::FlameJumper, build<JumperEnemy>},
-    {EnemyType::FirePlant, build<FirePlantEnemy>},     {EnemyType::FireLizard, build<LizardEnemy>},
+    // Woods
+    {EnemyType::YellowSlime, build<YellowSlimeEnemy>},
+    {EnemyType::SmallPollen, build<SmallPollenEnemy>},
+    {EnemyType::WoodBeetle, build<WoodBeetleEnemy>},
+    // Seaside
+    {EnemyType::Squid, build<SquidEnemy>},
+    {EnemyType::MonkeyRed, build<MonkeyRedEnemy>},
+    {EnemyType::SeaFish, build<SeaFishEnemy>},
+    {EnemyType::SeaUrchin, build<SeaUrchinEnemy>},
+    {EnemyType::SeaJumperFish, build<JumperEnemy>},
+    {EnemyType::Monkey, build<MonkeyEnemy>},
+    // Canyon
+    {EnemyType::CanyonMole, build<CanyonMoleEnemy>},
+    {EnemyType::Boulder, build<BoulderEnemy>},
+    {EnemyType::CanyonWalkingMole, build<CanyonWalkingMoleEnemy>},
+    {EnemyType::Bat, build<BatEnemy>},
+    {EnemyType::Skull, build<SkullEnemy>},
+    // Snowfields
+    {EnemyType::Snowman, build<SnowmanEnemy>},
+    {EnemyType::MountainGoat, build<MountainGoatEnemy>},
+    {EnemyType::IceLizard, build<LizardEnemy>},
+    // Volcano
+    {EnemyType::FireFlame, build<FireFlameEnemy>},
+    {EnemyType::FlameJumper, build<JumperEnemy>},
+    {EnemyType::FirePlant, build<FirePlantEnemy>},
+    {EnemyType::FireLizard, build<LizardEnemy>},
+    // Jungle
+    {EnemyType::Spider, build<SpiderEnemy>},
+    {EnemyType::Wasp, build<WaspEnemy>},
+    {EnemyType::DarkSlime, build<DarkSlimeEnemy>},
 };
 
 }  // namespace
