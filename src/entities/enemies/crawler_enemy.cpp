@@ -1,10 +1,11 @@
 #include "entities/enemies/crawler_enemy.hpp"
 
-#include <iterator>
-
+#include "entities/enemies/crawl_sides.hpp"
 #include "sprites/enemies/crawler_sprites.hpp"
 
 using namespace EnemyState;
+using CrawlSides::cellCorner;
+using CrawlSides::turned;
 
 namespace {
 
@@ -28,10 +29,6 @@ constexpr Rect UprightBox{0, 2, 16, 12};
 constexpr Rect InnerCornerBox{1, 1, 14, 14};
 
 struct Side {
-    int degrees;
-    Point underfoot;
-    /// The way it crawls when it faces right.
-    Point clockwise;
     /// The first pixel of the surface under its middle, from its position.
     Point foothold;
     Rect crawlBox;
@@ -39,25 +36,16 @@ struct Side {
     Rect cornerBox;
 };
 
-/// In the order of `SurfaceSide`, which is anticlockwise round a block.
+/// In the order of `SurfaceSide`.
 constexpr Side Sides[] = {
-    {0, {0, 1}, {1, 0}, {8, 16}, LevelBox, {3, 4, 16, 16}},
-    {-90, {1, 0}, {0, -1}, {16, 8}, UprightBox, {4, -3, 16, 16}},
-    {180, {0, -1}, {-1, 0}, {8, -1}, LevelBox, {-3, -4, 16, 16}},
-    {90, {-1, 0}, {0, 1}, {-1, 8}, UprightBox, {-4, 3, 16, 16}},
+    {{8, 16}, LevelBox, {3, 4, 16, 16}},
+    {{16, 8}, UprightBox, {4, -3, 16, 16}},
+    {{8, -1}, LevelBox, {-3, -4, 16, 16}},
+    {{-1, 8}, UprightBox, {-4, 3, 16, 16}},
 };
-constexpr int SideCount = std::size(Sides);
 
 const Side& rowOf(SurfaceSide side) {
     return Sides[static_cast<int>(side)];
-}
-
-SurfaceSide turned(SurfaceSide side, int clockwiseSteps) {
-    return static_cast<SurfaceSide>((static_cast<int>(side) + SideCount - clockwiseSteps) % SideCount);
-}
-
-Point cellCorner(Point inside) {
-    return Point(cellOf(inside.x), cellOf(inside.y)) * TileSize;
 }
 
 }  // namespace
@@ -92,7 +80,7 @@ void CrawlerEnemy::updateState() {
 void CrawlerEnemy::crawl() {
     const SurfaceSide from = SIDE;
     const Side& row = rowOf(from);
-    const Point ahead = row.clockwise * sign(DIRECTION);
+    const Point ahead = CrawlSides::ahead(from, DIRECTION);
 
     if (ahead.x != 0) {
         xVel = ahead.x * CrawlSpeed;
@@ -103,7 +91,7 @@ void CrawlerEnemy::crawl() {
     integratePosition();
 
     if (tileAt(row.foothold.x, row.foothold.y) == TileValue::Empty) {
-        const Point astride = cellCorner(position() + row.foothold) - row.underfoot * (Size / 2);
+        const Point astride = cellCorner(position() + row.foothold) - underfoot() * (Size / 2);
         turnCorner(EnemyAction::Turn, astride, turned(from, sign(DIRECTION)));
     }
     // Felt for even after an outer corner, which is how it can step across a gap of one tile.
@@ -140,9 +128,7 @@ void CrawlerEnemy::reset() {
 }
 
 void CrawlerEnemy::takeStartSide() {
-    for (int index = 0; index < SideCount; ++index) {
-        if (Sides[index].degrees == original_rotation) SIDE = static_cast<SurfaceSide>(index);
-    }
+    SIDE = CrawlSides::ofSymbol(original_rotation).value_or(SIDE);
 }
 
 void CrawlerEnemy::hitAnimation() {
@@ -150,9 +136,9 @@ void CrawlerEnemy::hitAnimation() {
 }
 
 Point CrawlerEnemy::underfoot() const {
-    return rowOf(SIDE).underfoot;
+    return CrawlSides::underfoot(SIDE);
 }
 
 double CrawlerEnemy::sideRotation() const {
-    return rowOf(SIDE).degrees * Pi / 180;
+    return CrawlSides::rotation(SIDE);
 }

@@ -5,6 +5,7 @@
 #include "entities/enemies/canyon_mole_enemy.hpp"
 #include "entities/enemies/canyon_walking_mole_enemy.hpp"
 #include "entities/enemies/dark_slime_enemy.hpp"
+#include "entities/enemies/bosses/giant_wood_beetle_enemy.hpp"
 #include "entities/enemies/fire_flame_enemy.hpp"
 #include "entities/enemies/fire_plant_enemy.hpp"
 #include "entities/enemies/jumper_enemy.hpp"
@@ -41,6 +42,10 @@ constexpr struct {
     {EnemyType::SmallPollen, build<SmallPollenEnemy>},
     {EnemyType::WoodBeetle, build<WoodBeetleEnemy>},
     // Seaside
+    {EnemyType::YellowSlime, build<YellowSlimeEnemy>},
+    {EnemyType::SmallPollen, build<SmallPollenEnemy>},
+    {EnemyType::WoodBeetle, build<WoodBeetleEnemy>},
+    {EnemyType::GiantWoodBeetle, build<GiantWoodBeetleEnemy>},
     {EnemyType::Squid, build<SquidEnemy>},
     {EnemyType::MonkeyRed, build<MonkeyRedEnemy>},
     {EnemyType::SeaFish, build<SeaFishEnemy>},
@@ -58,6 +63,7 @@ constexpr struct {
     {EnemyType::MountainGoat, build<MountainGoatEnemy>},
     {EnemyType::IceLizard, build<LizardEnemy>},
     // Volcano
+    {EnemyType::IceLizard, build<LizardEnemy>},
     {EnemyType::FireFlame, build<FireFlameEnemy>},
     {EnemyType::FlameJumper, build<JumperEnemy>},
     {EnemyType::FirePlant, build<FirePlantEnemy>},

@@ -78,7 +78,7 @@ void Enemy::hit() {
 
 void Enemy::bulletImpact(const Bullet& bullet) {
     energy -= bullet.power();
-    if (energy <= 0) {
+    if (energy <= 0 && canBeShotDown()) {
         hit();
         level.camera->shake(KnockOutShake);
     } else {

@@ -47,6 +47,8 @@ protected:
     /// Lets a hit lead from each of these states to `EnemyState::Hit`, and from there to its end. Entering it stops
     /// the enemy, restarts the knock-out blink and then calls `hitAnimation`.
     void knockOutFrom(std::initializer_list<State> states);
+    /// Whether a shot that takes the last of its energy knocks it out.
+    virtual bool canBeShotDown() const { return true; }
     /// Shows the enemy knocked out.
     virtual void hitAnimation() {}
     /// One frame of `EnemyState::Hit`, which ends after 53. Returns whether the blink flipped in this frame.
