@@ -1,11 +1,11 @@
 #include "entities/enemies/enemies_manager.hpp"
 
 #include "entities/enemies/bat_enemy.hpp"
+#include "entities/enemies/bosses/giant_wood_beetle_enemy.hpp"
 #include "entities/enemies/boulder_enemy.hpp"
 #include "entities/enemies/canyon_mole_enemy.hpp"
 #include "entities/enemies/canyon_walking_mole_enemy.hpp"
 #include "entities/enemies/dark_slime_enemy.hpp"
-#include "entities/enemies/bosses/giant_wood_beetle_enemy.hpp"
 #include "entities/enemies/fire_flame_enemy.hpp"
 #include "entities/enemies/fire_plant_enemy.hpp"
 #include "entities/enemies/jumper_enemy.hpp"

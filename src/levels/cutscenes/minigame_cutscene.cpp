@@ -1,0 +1,28 @@
+#include "levels/cutscenes/minigame_cutscene.hpp"
+
+#include "entities/hero.hpp"
+#include "levels/cameras/screen_camera.hpp"
+#include "levels/level.hpp"
+#include "levels/level_data.hpp"
+
+void MinigameCutscene::walkHeroTo(double centreX) {
+    until([this, centreX] {
+        Hero& hero = level.hero();
+        level.rightPressed = hero.centre().x < centreX;
+        if (level.rightPressed) return false;
+        hero.xPos = centreX - hero.WIDTH * 0.5;
+        hero.xVel = 0;
+        return true;
+    });
+}
+
+void lockView(Level& level) {
+    ScreenCamera& camera = *level.camera;
+    camera.LEFT_MARGIN = truncToInt(camera.x);
+    camera.RIGHT_MARGIN = camera.LEFT_MARGIN + camera.WIDTH;
+}
+
+void unlockView(Level& level) {
+    level.camera->LEFT_MARGIN = level.levelData->LEFT_MARGIN;
+    level.camera->RIGHT_MARGIN = level.levelData->RIGHT_MARGIN;
+}
