@@ -133,10 +133,6 @@ void LevelState::updateLevel() {
 
 void LevelState::open(const LevelPanelRule& rule) {
     openPanel = makePanel(rule.kind, level());
-    if (!openPanel) {
-        Utils.*rule.request = false;
-        return;
-    }
     openRule = &rule;
     phase = Phase::InPanel;
     if (rule.kind == LevelPanel::Pause) framesToForcedPause = 0;

@@ -2,6 +2,7 @@
 
 #include "levels/level.hpp"
 #include "sound_system.hpp"
+#include "states/fading/level_complete_fade_state.hpp"
 #include "states/fading/quad_fade.hpp"
 #include "states/level_state.hpp"
 #include "states/logo_states.hpp"
@@ -29,10 +30,9 @@ void hurryMapMusic() {
 constexpr Transition Transitions[]{
     {.from = isScreen<KorvelLogoState>, .fade = quadFade<LogoFadeState>, .to = newScreen<LogoState>},
     // TODO(map): the three ways out of a level lead to the map
-    // TODO(screens): a win is covered by the level-complete card
     {.from = isScreen<LevelState>,
      .choice = LevelState::Won,
-     .fade = quadFade<WhiteFadeState>,
+     .fade = newFade<LevelCompleteFadeState>,
      .onTrigger = saveLevel,
      .to = newScreen<LevelState>},
     {.from = isLostLevel,
