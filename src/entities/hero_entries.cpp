@@ -2,6 +2,7 @@
 // that: a cat that brakes off a ledge falls with the push of a run.
 
 #include "entities/game_over_fall.hpp"
+#include "entities/helpers/helpers_manager.hpp"
 #include "entities/hero.hpp"
 #include "entities/hero_tuning.hpp"
 #include "entities/particles/particles_manager.hpp"
@@ -197,7 +198,7 @@ void Hero::levelCompleteAnimation() {
     show(HeroClip::LevelComplete, Pose::Ground);
     level.blockInput();
     level.soundHud->disablePause();
-    // TODO(helpers): level.helpersManager->flyAway();
+    level.helpersManager->flyAway();
     SoundSystem::StopMusic();
     SoundSystem::PlayMusic("victory");
     xVel = 0;

@@ -2,6 +2,7 @@
 
 #include "entities/bullets/bullets_manager.hpp"
 #include "entities/enemies/enemies_manager.hpp"
+#include "entities/helpers/helpers_manager.hpp"
 #include "entities/hero.hpp"
 #include "entities/npcs/npcs_manager.hpp"
 #include "entities/particles/particles_manager.hpp"
@@ -77,7 +78,7 @@ void Level::initManagers() {
     collisionsManager = std::make_unique<CollisionsManager>(*this);
     decorationsManager = std::make_unique<DecorationsManager>(*this);
     enemiesManager = std::make_unique<EnemiesManager>(*this);
-    // TODO(helpers): helpersManager
+    helpersManager = std::make_unique<HelpersManager>(*this);
     particlesManager = std::make_unique<ParticlesManager>(*this, *Utils.world);
     topParticlesManager = std::make_unique<ParticlesManager>(*this, *Utils.topWorld);
     bulletsManager = std::make_unique<BulletsManager>(*this);
@@ -143,7 +144,7 @@ void Level::updateObjects() {
     collisionsManager->update();
     decorationsManager->update();
     enemiesManager->update();
-    // TODO(helpers): helpersManager
+    helpersManager->update();
     npcsManager->update();
     bulletsManager->update();
     hero().update();
@@ -166,7 +167,7 @@ void Level::updateScreenPositions() {
     collisionsManager->updateScreenPositions(*camera);
     decorationsManager->updateScreenPositions(*camera);
     enemiesManager->updateScreenPositions(*camera);
-    // TODO(helpers): helpersManager
+    helpersManager->updateScreenPositions(*camera);
     npcsManager->updateScreenPositions(*camera);
     bulletsManager->updateScreenPositions(*camera);
     hero().updateScreenPosition(*camera);

@@ -16,6 +16,7 @@ class DarkManager;
 class DecorationsManager;
 class EnemiesManager;
 class GroupsManager;
+class HelpersManager;
 class Hero;
 class ItemsManager;
 class Hud;
@@ -127,7 +128,7 @@ public:
     std::unique_ptr<CollisionsManager> collisionsManager;
     std::unique_ptr<DecorationsManager> decorationsManager;
     std::unique_ptr<EnemiesManager> enemiesManager;
-    // TODO(helpers): helpersManager
+    std::unique_ptr<HelpersManager> helpersManager;
     std::unique_ptr<ParticlesManager> particlesManager;
     std::unique_ptr<ParticlesManager> topParticlesManager;
     std::unique_ptr<BulletsManager> bulletsManager;

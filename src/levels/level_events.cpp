@@ -1,6 +1,7 @@
 #include <bit>
 
 #include "entities/enemies/enemies_manager.hpp"
+#include "entities/helpers/helpers_manager.hpp"
 #include "entities/hero.hpp"
 #include "entities/npcs/npcs_manager.hpp"
 #include "entities/particles/particles_manager.hpp"
@@ -41,7 +42,7 @@ constexpr double HeadPoundShake = 4;
 constexpr AchievementId CatAchievements[] = {"BIG_CAT_JOINED", "WATER_CAT_JOINED", "DARK_CAT_JOINED",
                                              "SMALL_CAT_JOINED", "GLIDE_CAT_JOINED"};
 
-constexpr int HelperCount = 7;
+constexpr int HelperCount = HelpersManager::HelperCount;
 /// The free helper is one of the first four, and against the first boss always the first.
 constexpr int FreeHelperCount = 4;
 constexpr int FirstBossLevel = 7;
@@ -124,7 +125,6 @@ void Level::headPound() {
     backgroundsManager->shake();
     decorationsManager->shake();
     enemiesManager->shake();
-    // TODO(helpers): shake helpersManager
 }
 
 void Level::freezeAction(int timeout) {
@@ -180,10 +180,10 @@ void Level::changeCat(Cat cat) {
     SaveManager::SaveGameVariables();
 }
 
-void Level::changeHelper(int index, [[maybe_unused]] bool isRandom) {
+void Level::changeHelper(int index, bool isRandom) {
     if (index == 0 || !canChangeParty()) return;
     SoundSystem::PlaySound("item_pop");
-    // TODO(helpers): helpersManager->changeHelper(index, isRandom);
+    helpersManager->changeHelper(index, isRandom);
 
     int& usedHelpers = saved(GameSlot::VARIABLE_HELP_USED);
     usedHelpers |= 1 << (index - 1);

@@ -5,6 +5,9 @@
 inline constexpr int LevelsPerWorld = 8;
 /// The last of the six worlds' own levels. The secret levels follow it, one for each world.
 inline constexpr int FinalLevel = 48;
+/// Two secret levels whose games hide their prizes.
+inline constexpr int ThreePotsLevel = 49;
+inline constexpr int MudGameLevel = 54;
 
 constexpr bool isSecretLevel(int level) {
     return level > FinalLevel && level <= LevelCount;

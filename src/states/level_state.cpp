@@ -4,6 +4,7 @@
 
 #include "display/stage.hpp"
 #include "entities/cats.hpp"
+#include "entities/helpers/helpers_manager.hpp"
 #include "game_utils/analytics_manager.hpp"
 #include "levels/level.hpp"
 #include "levels/won_level.hpp"
@@ -86,6 +87,7 @@ void LevelState::updateState(Game&) {
 }
 
 void LevelState::exitState(Game&) {
+    HelpersManager::dismiss();
     // The victory tune fades out as the map appears.
     if (choice == Won) SoundSystem::StopMusic();
 }

@@ -100,6 +100,21 @@ TEST_F(LevelStateTest, QuittingFromAPauseThatCameWithTheWinSavesNothing) {
     expectEnd(LevelState::Left);
 }
 
+TEST_F(LevelStateTest, AHelperDoesNotComeAlongOutOfTheLevel) {
+    level().changeHelper(1, true);
+    host().exitState(*game);
+    game.reset();
+    restart();
+    EXPECT_EQ(Utils.Slot.gameVariables[GameSlot::VARIABLE_HELPER], 0);
+}
+
+TEST_F(LevelStateTest, AHelperOutlastsAProgramThatEndsInMidLevel) {
+    level().changeHelper(1, true);
+    game.reset();
+    restart();
+    EXPECT_EQ(Utils.Slot.gameVariables[GameSlot::VARIABLE_HELPER], 1);
+}
+
 TEST_F(LevelStateTest, PanelsOpenOneAtATimeOverAStillLevelAndHandItTheirAnswers) {
     platform.press(Key::Right);
     Utils.RandomHelperOn = Utils.HelperOn = Utils.CatOn = true;

@@ -1,16 +1,9 @@
 #include "levels/items/collectibles.hpp"
 
+#include "levels/level_numbers.hpp"
 #include "sound_system.hpp"
 #include "sprites/items/item_sprites.hpp"
 #include "utils.hpp"
-
-namespace {
-
-// These two guessing games hide a bell, and a hop would give it away.
-constexpr int ThreePotsLevel = 49;
-constexpr int MudGameLevel = 54;
-
-}  // namespace
 
 BellItem::BellItem(Level& level, double x, double y, int index) : Item(level, x, y, BellItemSprite, index) {
     stateMachine.setState(ItemState::Standing);
@@ -18,6 +11,7 @@ BellItem::BellItem(Level& level, double x, double y, int index) : Item(level, x,
 
 void BellItem::standingAnimation() {
     Item::standingAnimation();
+    // These two guessing games hide a bell, and a hop would give it away.
     if (Utils.CurrentLevel == ThreePotsLevel || Utils.CurrentLevel == MudGameLevel) sprite->hold(ItemClip::Stand);
 }
 
