@@ -4,8 +4,10 @@
 #include "sound_system.hpp"
 #include "states/fading/level_complete_fade_state.hpp"
 #include "states/fading/quad_fade.hpp"
+#include "states/intro/intro_state.hpp"
 #include "states/level_state.hpp"
 #include "states/logo_states.hpp"
+#include "states/title/splash_state.hpp"
 #include "utils.hpp"
 
 namespace {
@@ -29,6 +31,21 @@ void hurryMapMusic() {
 
 constexpr Transition Transitions[]{
     {.from = isScreen<KorvelLogoState>, .fade = quadFade<LogoFadeState>, .to = newScreen<LogoState>},
+    {.from = isScreen<LogoState>, .fade = quadFade<LogoFadeState>, .to = newScreen<IntroState>},
+    {.from = isScreen<IntroState>,
+     .choice = IntroState::PlayedOut,
+     .fade = quadFade<WhiteFadeState>,
+     .to = newScreen<SplashState, SplashState::Entrance::Drop>},
+    {.from = isScreen<IntroState>,
+     .choice = IntroState::Skipped,
+     .fade = quadFade<WhiteQuickFadeState>,
+     .onTrigger = fadeMusic,
+     .to = newScreen<SplashState, SplashState::Entrance::Shortcut>},
+    {.from = isScreen<SplashState>,
+     .choice = SplashState::Idle,
+     .fade = quadFade<WhiteFadeState>,
+     .onTrigger = fadeMusic,
+     .to = newScreen<IntroState>},
     // TODO(map): the three ways out of a level lead to the map
     {.from = isScreen<LevelState>,
      .choice = LevelState::Won,

@@ -20,7 +20,8 @@ ExitPanel::ExitPanel() : ColumnPanel("exit", Columns::None) {
 
 void ExitPanel::addQuestion() {
     auto& question = body.emplace<GameTextArea>(GetString("reset_line_0"), TextType::TYPE_BIG, bodyWidth() - 48, true);
-    question.setPosition((bodyWidth() - question.WIDTH) / 2 + (Utils.EnableFontStrings ? 0 : 10), truncToInt(bodyHeight() * 0.225));
+    question.setPosition((bodyWidth() - question.WIDTH) / 2 + (Utils.EnableFontStrings ? 0 : 10),
+                         truncToInt(bodyHeight() * 0.225));
 }
 
 void ExitPanel::addAnswers() {

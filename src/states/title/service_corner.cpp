@@ -17,16 +17,17 @@ bool hasGameService() {
 }  // namespace
 
 ServiceCorner::ServiceCorner(std::function<bool()> isLive) : isLive(std::move(isLive)) {
-    const Node& scores = addButton("scores", "android2Button1"_hud, "android2Button2"_hud, &GameServices::showAchievements, Utils.WIDTH);
-    const Node& leaderboards = addButton("leaderboards", "android1Button1"_hud, "android1Button2"_hud, &GameServices::showLeaderboards, scores.x);
+    const Node& scores =
+        addButton("scores", "android2Button1"_hud, "android2Button2"_hud, &GameServices::showAchievements, Utils.WIDTH);
+    const Node& leaderboards = addButton("leaderboards", "android1Button1"_hud, "android1Button2"_hud,
+                                         &GameServices::showLeaderboards, scores.x);
     Image& badge = emplace<Image>("googleControllerHiRes"_hud);
     badge.setPosition(leaderboards.x - (badge.width() + 2), Utils.HEIGHT - (badge.height() + 4));
     badge.touchable = false;
 
     if (!hasGameService()) return;
-    signInListener.connect(Utils.platform->gameServices.signInChanged, [](SignInEvent event) {
-        Utils.IS_GOOGLE_GAMES_LOGGED = event == SignInEvent::Succeeded;
-    });
+    signInListener.connect(Utils.platform->gameServices.signInChanged,
+                           [](SignInEvent event) { Utils.IS_GOOGLE_GAMES_LOGGED = event == SignInEvent::Succeeded; });
 }
 
 Node& ServiceCorner::addButton(const char* name, Picture up, Picture down, View view, double right) {

@@ -36,7 +36,8 @@ constexpr double SmallestDrag = 0.5;
 }  // namespace
 
 SettingsCreditsPanel::SettingsCreditsPanel(int width, int height)
-    : BluePanel(width, height), touchListener(Utils.rootStage->touched, [this](const Touch& touch) { onClick(touch); }) {
+    : BluePanel(width, height),
+      touchListener(Utils.rootStage->touched, [this](const Touch& touch) { onClick(touch); }) {
     window.clipRect = Rect(0, 2, width, height - 4);
     window.addChild(textContainer);
     addChild(window);
@@ -49,7 +50,8 @@ void SettingsCreditsPanel::initStrings() {
     addLine(deployment().copyright, Pink);
     leaveGap(Wide);
     for (int heading = 0; heading < std::ssize(Gaps); ++heading) {
-        addLine(StringsManager::GetString("credits_line_" + std::to_string(heading)), heading == Divider ? White : Pink);
+        addLine(StringsManager::GetString("credits_line_" + std::to_string(heading)),
+                heading == Divider ? White : Pink);
         const auto lines = heading == Version ? std::vector{deployment().version} : deployment().creditsUnder(heading);
         for (std::size_t i = 0; i < lines.size(); ++i) {
             if (heading == Publisher && i == 2) leaveGap(AddressGap);
