@@ -62,7 +62,7 @@ TEST_F(Title, TheLogoBouncesInAndAnIdleTitleGoesBackToTheStory) {
     run(105);
     screenshot("title");
     tap(BesideOptions);
-    EXPECT_NEAR(191 + 105 + framesToLeave(), 276 + 900, 1);
+    EXPECT_EQ(191 + 105 + framesToLeave(), 274 + 900);
     run(20);
     EXPECT_NE(game->screen<IntroState>(), nullptr);
 }

@@ -24,11 +24,10 @@ constexpr double Horizon = 128;
 /// A scene that looks out over the sea.
 class Seascape : public IntroScene {
 protected:
-    /// Gives the waves that line the horizon.
+    /// Gives the waves that lie on it.
     Container& addSea(int waveStrips, double left = 0, double horizon = Horizon) {
-        Container& waves = addRow("intro_ocean_waves_1"_intro, waveStrips, 64, {left, horizon - 9});
         addFill("intro_ocean_color_1"_intro, {0, horizon, Canvas.x, Canvas.y - horizon});
-        return waves;
+        return addRow("intro_ocean_waves_1"_intro, waveStrips, 64, {left, horizon - 9});
     }
 
     Image& addCoast() {
