@@ -1,7 +1,6 @@
 #include "states/intro/intro_scene.hpp"
 
-#include <cmath>
-
+#include "display/pivot.hpp"
 #include "display/stage.hpp"
 #include "utils.hpp"
 
@@ -13,7 +12,7 @@ IntroScene::IntroScene() : tweens(Utils.rootStage->clock) {
 
 Image& IntroScene::addCentred(Picture picture, Point position) {
     Image& image = add(picture, position);
-    image.setPivot({std::trunc(image.width() / 2), std::trunc(image.height() / 2)});
+    centrePivot(image);
     return image;
 }
 
