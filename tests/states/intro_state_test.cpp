@@ -24,7 +24,8 @@ protected:
 };
 
 TEST_F(Story, PlaysOutInSilenceButForItsTuneAndItsFinaleCannotBeSkipped) {
-    for (const int moment : {60, 190, 290, 345, 430, 505, 515, 545, 620, 690, 785, 830, 940, 1030, 1072, 1180, 1295, 1368, 1403}) {
+    for (const int moment :
+         {60, 190, 290, 345, 430, 505, 515, 545, 620, 690, 785, 830, 940, 1030, 1072, 1180, 1295, 1368, 1403}) {
         stepTo(moment);
         screenshot("story_" + std::to_string(moment), 2);
     }

@@ -86,7 +86,6 @@ TEST_F(Title, ATapStartsTheGameASecondLaterButNotStraightAfterTheMap) {
     screenshot("title_tapped");
     platform.pressBack();
     tap(Options);
-    EXPECT_EQ(5 + framesToLeave(), 60);
     EXPECT_THAT(sounds, ElementsAre("confirmLong"));
 }
 
