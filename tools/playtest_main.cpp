@@ -58,9 +58,10 @@ void run(const assetc::Arguments& arguments) {
 void picture(const assetc::Arguments& arguments) {
     Options options = parseOptions(arguments);
     if (options.operands.size() != 2) throw std::runtime_error("name a level and a file");
-    options.level = levelNumberOf(options.operands[0]);
-
     FreshAssets assets;
+    if (options.operands[0] == "map") return drawWorldMap(assets, options, options.operands[1]);
+
+    options.level = levelNumberOf(options.operands[0]);
     std::vector<Point> path;
     if (!options.route.empty()) {
         RoutePlayer player(assets, options, "picture", std::cout);
@@ -83,7 +84,7 @@ constexpr std::array Commands{
     assetc::Command{
         "run", "ROUTE... [--all] [--seed N] [--late N] [--touch] [--screen WxH] [--lang CODE] [--shots DIR] [--trace]",
         1, run},
-    assetc::Command{"picture", "LEVEL OUT.png [--crop X,Y,W,H] [--zoom N] [--areas] [--plain] [--route ROUTE]", 2,
+    assetc::Command{"picture", "LEVEL|map OUT.png [--crop X,Y,W,H] [--zoom N] [--areas] [--plain] [--route ROUTE] [--revealed N]", 2,
                     picture},
     assetc::Command{"monkey", "--level N [--seed N] [--frames N] [--touch]", 2, monkey},
 };

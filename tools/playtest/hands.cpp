@@ -10,6 +10,7 @@ namespace {
 constexpr int DoubleTapGap = 4;
 constexpr int LongestDoubleTapGap = 13;
 constexpr int KeyRepeatFrames = 2;
+constexpr int DragFrames = 12;
 /// Not the finger that taps.
 constexpr int SteeringFinger = 1;
 
@@ -49,6 +50,18 @@ void Hands::tap(Point position) {
     hold(std::nullopt);
     hesitate();
     session.platform.tap(position);
+}
+
+void Hands::drag(Point from, double distance) {
+    hold(std::nullopt);
+    hesitate();
+    session.platform.touchDown(from);
+    for (int frame = 1; frame <= DragFrames; ++frame) {
+        session.platform.touchMove(from + Point{distance * frame / DragFrames, 0});
+        wait();
+    }
+    wait(DragFrames);
+    session.platform.touchUp(from + Point{distance, 0});
 }
 
 void Hands::tapScreen() {

@@ -1,15 +1,18 @@
 #include "playtest/level_picture.hpp"
 
+#include <algorithm>
 #include <functional>
 #include <stdexcept>
 
 #include "assetc/art/png.hpp"
 #include "assetc/common/files.hpp"
+#include "interfaces/map/world_map.hpp"
 #include "levels/cameras/screen_camera.hpp"
 #include "levels/level.hpp"
 #include "levels/level_data.hpp"
 #include "playtest/chart.hpp"
 #include "playtest/session.hpp"
+#include "playtest/starting_save.hpp"
 #include "utils.hpp"
 
 namespace playtest {
@@ -35,6 +38,15 @@ constexpr std::pair<std::string_view, Colour> MarkedBoxes[] = {
     {"WaterStreamCollisionScript1", {0, 255, 255, 255}},
     {"WaterVerticalStreamCollisionScript1", {0, 255, 255, 255}},
 };
+
+/// All that a view of any shape can show of the world map.
+constexpr Rect WholeWorldMap{0, 0, MapCamera::RIGHT_MARGIN + MapCamera::Overshoot, 336};
+
+Box areaToShow(const Rect& whole, const Options& options) {
+    const Rect shown = options.crop.value_or(whole).intersection(whole);
+    if (shown.isEmpty() || options.zoom < 1) throw std::runtime_error("that crop and zoom leave nothing to show");
+    return {truncToInt(shown.x), truncToInt(shown.y), truncToInt(shown.width), truncToInt(shown.height)};
+}
 
 /// Hides the HUD, and whatever else lies over the level's own layers.
 void hideOverlays() {
@@ -83,11 +95,8 @@ void drawLevel(FreshAssets& assets, const Options& options, std::span<const Poin
 
     Level& level = session.currentLevel();
     const Rect whole{0, 0, level.levelData->END_X, level.levelData->END_Y};
-    const Rect shown = options.crop.value_or(whole).intersection(whole);
-    if (shown.isEmpty() || options.zoom < 1) throw std::runtime_error("that crop and zoom leave nothing to show");
-
+    const Box area = areaToShow(whole, options);
     hideOverlays();
-    const Box area{truncToInt(shown.x), truncToInt(shown.y), truncToInt(shown.width), truncToInt(shown.height)};
     const auto moveView = [&level](Pixel corner) {
         level.camera->x = corner.x;
         level.camera->y = corner.y;
@@ -96,6 +105,24 @@ void drawLevel(FreshAssets& assets, const Options& options, std::span<const Poin
     Chart chart(photograph(session.platform, area, moveView), options.zoom);
     if (options.areas) markAreas(chart, level);
     chart.markPath(path);
+    assetc::writeFile(file, encodePng(options.plain ? chart.plain() : chart.ruled()));
+}
+
+void drawWorldMap(FreshAssets& assets, const Options& options, const std::string& file) {
+    Session session(assets, options);
+    Utils.Slot.levelSeqUnlocked = {};
+    revealUpTo(std::clamp(options.revealed, 0, LevelCount), Utils.Slot);
+    session.enterMap();
+    // Time for the keepers' balloons to fade in.
+    while (session.frame() < FramesPerSecond) session.step();
+
+    hideOverlays();
+    const auto moveView = [&map = *session.worldMap()](Pixel corner) {
+        map.mapCamera.setXPos(corner.x);
+        map.mapCamera.setYPos(corner.y);
+        map.updateScreenPositions();
+    };
+    const Chart chart(photograph(session.platform, areaToShow(WholeWorldMap, options), moveView), options.zoom);
     assetc::writeFile(file, encodePng(options.plain ? chart.plain() : chart.ruled()));
 }
 

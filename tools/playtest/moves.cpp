@@ -6,6 +6,7 @@
 
 #include "display/button.hpp"
 #include "entities/hero.hpp"
+#include "interfaces/map/world_map.hpp"
 #include "levels/level.hpp"
 #include "playtest/hands.hpp"
 #include "playtest/session.hpp"
@@ -232,6 +233,29 @@ void Moves::click(const std::string& name) {
         hands.wait();
     }
     throw std::runtime_error("no such button came to rest; in reach are:" + others);
+}
+
+void Moves::awaitMap() {
+    hands.hold(std::nullopt);
+    while (!session.worldMap() || session.game().fade() || session.worldMap()->state() != WorldMap::State::Normal) {
+        hands.wait();
+    }
+}
+
+void Moves::pick(int level) {
+    awaitMap();
+    const WorldMap& map = *session.worldMap();
+    const double buttonX = map.mapLevels.getLevelButtonCoordinates(level).x;
+    const auto isInView = [&] {
+        const double x = buttonX - map.mapCamera.xPos();
+        return x >= 0 && x + MapLevels::ButtonSize <= Utils.WIDTH;
+    };
+    while (!isInView()) {
+        // Along the top edge, between the counters and the buttons, where there is nothing to tap.
+        const double pull = (buttonX < map.mapCamera.xPos() ? 0.45 : -0.45) * Utils.SCREEN_WIDTH;
+        hands.drag({Utils.SCREEN_WIDTH * 0.5, 0}, pull);
+    }
+    click("level " + std::to_string(level));
 }
 
 void Moves::choose(Cat cat) {

@@ -50,6 +50,10 @@ public:
     void talk();
     /// Waits for the button to come to rest where it can be tapped.
     void click(const std::string& name);
+    /// Until the world map takes input.
+    void awaitMap();
+    /// Waits for the map, drags it to the level's button, and clicks that.
+    void pick(int level);
     void choose(Cat cat);
 
     Direction sideOf(double x) const;

@@ -19,7 +19,8 @@ const std::map<std::string, bool Options::*> Switches{{"--touch", &Options::touc
 const std::map<std::string, int Options::*> Numbers{{"--seed", &Options::seed},
                                                     {"--late", &Options::late},
                                                     {"--zoom", &Options::zoom},
-                                                    {"--level", &Options::level},
+                                                    {"--revealed", &Options::revealed},
+{"--level", &Options::level},
                                                     {"--frames", &Options::frames}};
 const std::map<std::string, std::string Options::*> Texts{
     {"--lang", &Options::language}, {"--shots", &Options::shots}, {"--route", &Options::route}};

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "base/geometry.hpp"
+#include "game_utils/game_slot.hpp"
 #include "platform/screen_size.hpp"
 
 namespace playtest {
@@ -31,6 +32,7 @@ struct Options {
     int zoom = 1;
     bool areas = false;
     bool plain = false;
+    int revealed = LevelCount;
 
     int level = 1;
     int frames = 20'000;

@@ -74,7 +74,7 @@ void RoutePlayer::perform(const Step& step) {
     using Self = RoutePlayer;
     static const std::map<std::string, void (Self::*)(StepWords&)> Verbs{
         {"save", &Self::save},   {"seed", &Self::seed}, {"allow", &Self::allow},   {"level", &Self::level},
-        {"boot", &Self::boot},   {"walk", &Self::walk}, {"run", &Self::run},       {"swim", &Self::swim},
+        {"boot", &Self::boot}, {"map", &Self::map},   {"walk", &Self::walk}, {"run", &Self::run},       {"swim", &Self::swim},
         {"climb", &Self::climb}, {"jump", &Self::jump}, {"hold", &Self::hold},     {"wait", &Self::wait},
         {"stop", &Self::stop},   {"talk", &Self::talk}, {"choose", &Self::choose}, {"click", &Self::click},
         {"tap", &Self::tap},     {"back", &Self::back}, {"expect", &Self::expect}, {"shot", &Self::shot}};
@@ -160,6 +160,11 @@ void RoutePlayer::boot(StepWords&) {
     session.boot();
 }
 
+void RoutePlayer::map(StepWords&) {
+    if (!session.hasStarted()) session.enterMap();
+    moves.awaitMap();
+}
+
 void RoutePlayer::walk(StepWords& words) {
     const auto [side, goal] = readCourse(words);
     moves.walk(side, goal);
@@ -210,7 +215,7 @@ void RoutePlayer::choose(StepWords& words) {
 }
 
 void RoutePlayer::click(StepWords& words) {
-    moves.click(joined(words.rest()));
+    words.take("level") ? moves.pick(words.count(LevelCount)) : moves.click(joined(words.rest()));
 }
 
 void RoutePlayer::tap(StepWords& words) {

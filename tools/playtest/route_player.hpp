@@ -52,6 +52,7 @@ private:
     void stop(StepWords& words);
     void talk(StepWords& words);
     void choose(StepWords& words);
+    void map(StepWords& words);
     void click(StepWords& words);
     void tap(StepWords& words);
     void back(StepWords& words);

@@ -5,9 +5,11 @@
 #include "assetc/common/words.hpp"
 #include "assetc/layout_check/layout_check.hpp"
 #include "game_utils/save_manager.hpp"
+#include "interfaces/map/map_symbols.hpp"
 #include "levels/level.hpp"
 #include "playtest/fresh_assets.hpp"
 #include "states/level_state.hpp"
+#include "states/map_state.hpp"
 #include "utils.hpp"
 
 namespace playtest {
@@ -24,7 +26,7 @@ void Session::boot() {
     if (!running) SaveManager::SaveSlot();
     running.reset();
     services.emplace(platform.interfaces(), platform.stage);
-    for (int number = 1; number <= LevelCount; ++number) assets.refresh(layoutNameOf(number));
+    refreshLayouts();
     running = std::make_unique<Game>();
 }
 
@@ -37,6 +39,18 @@ void Session::enterLevel(int number) {
     running = std::make_unique<Game>(newScreen<LevelState>());
 }
 
+void Session::enterMap() {
+    running.reset();
+    refreshLayouts();
+    SaveManager::SaveSlot();
+    running = std::make_unique<Game>(newScreen<MapState>());
+}
+
+void Session::refreshLayouts() {
+    assets.refresh(std::string(WorldMapLayout));
+    for (int number = 1; number <= LevelCount; ++number) assets.refresh(layoutNameOf(number));
+}
+
 void Session::step() {
     if (!running) throw std::runtime_error("the game has not been started: begin with \"level N\" or \"boot\"");
     platform.step(*running);
@@ -47,6 +61,11 @@ void Session::step() {
 Level* Session::level() const {
     const LevelState* host = running ? running->screen<LevelState>() : nullptr;
     return host ? &host->level() : nullptr;
+}
+
+WorldMap* Session::worldMap() const {
+    const MapState* host = running ? running->screen<MapState>() : nullptr;
+    return host ? &host->worldMap() : nullptr;
 }
 
 Level& Session::currentLevel() const {

@@ -12,6 +12,7 @@
 
 class Hero;
 class Level;
+class WorldMap;
 
 namespace playtest {
 
@@ -26,6 +27,8 @@ public:
     void boot();
     /// Goes straight into a level, with the save as `Utils.Slot` has it.
     void enterLevel(int number);
+    /// Goes straight to the world map, likewise.
+    void enterMap();
     bool hasStarted() const { return running != nullptr; }
 
     void step();
@@ -35,6 +38,7 @@ public:
     Game& game() const { return *running; }
     /// Null on any other screen.
     Level* level() const;
+    WorldMap* worldMap() const;
     /// These throw `std::runtime_error` on any other screen.
     Level& currentLevel() const;
     Hero& hero() const;
@@ -44,6 +48,8 @@ public:
     HeadlessPlatform platform;
 
 private:
+    void refreshLayouts();
+
     FreshAssets& assets;
     std::optional<Services> services;
     std::unique_ptr<Game> running;

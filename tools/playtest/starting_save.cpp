@@ -20,6 +20,10 @@ void own(Cat cat, GameSlot& slot) {
 
 }  // namespace
 
+void revealUpTo(int level, GameSlot& slot) {
+    for (int entry = 0; entry < level; ++entry) slot.levelSeqUnlocked[entry] = slot.levelUnlocked[entry] = true;
+}
+
 void editSave(StepWords& words, GameSlot& slot) {
     using namespace LevelItems;
     while (!words.isEmpty()) {
@@ -37,13 +41,17 @@ void editSave(StepWords& words, GameSlot& slot) {
             slot.playerInventory[ITEM_COIN] = words.count(MostItems);
         } else if (words.take("helper")) {
             if (const int helper = words.count(HelperCount)) ++slot.playerInventory[ITEM_COCONUT_HELPER + helper - 1];
+        } else if (words.take("revealed")) {
+            revealUpTo(words.count(LevelCount), slot);
+        } else if (words.take("earned")) {
+            if (const int level = words.count(LevelCount)) slot.levelSeqUnlocked[level - 1] = true;
         } else if (words.take("door")) {
             slot.doorUnlocked[words.count(LastEntry)] = true;
         } else if (words.take("progress")) {
             slot.gameProgression[words.count(LastEntry)] = 1;
         } else {
             throw std::runtime_error(
-                "a save takes: own CAT, cat CAT, bells N, keys N, purse N, helper N, door N, progress N");
+                "a save takes: own CAT, cat CAT, bells N, keys N, purse N, helper N, revealed N, earned N, door N, progress N");
         }
     }
 }

@@ -8,6 +8,7 @@
 #include "assetc/layout/placement.hpp"
 #include "assetc/layout/terrain_areas.hpp"
 #include "assetc/layout/terrain_tiles.hpp"
+#include "interfaces/map/map_symbols.hpp"
 #include "levels/layout_file.hpp"
 
 namespace assetc {
@@ -71,12 +72,14 @@ void LayoutCompiler::readMaterials(const fs::path& folder) {
 CompiledLayout LayoutCompiler::compile(const TiledMap& map) const {
     CompiledLayout layout{fs::path(map.file).stem().string(), map.file, map.idea};
     const Terrain terrain = paintTerrain(map, materials);
+    const bool isLevel = layout.name != WorldMapLayout;
 
-    insert(layout, 0, defaultBounds(map), map.file);
+    if (isLevel) insert(layout, 0, defaultBounds(map), map.file);
     for (const TiledObject& object : map.objects) {
         if (!isTerrain(object))
             insert(layout, layout.sources.size(), placeObject(object, terrain, pictures), object.source);
     }
+    if (!isLevel) return layout;
     // The terrain goes behind everything, so that what is placed by hand wins both the picture and the cell.
     insert(layout, 0, terrainAreas(terrain.ground, gridOfObjects(map, layout.clip.children)), map.file);
     insert(layout, 0, terrainTiles(terrain), map.file);

@@ -3,6 +3,7 @@
 #include <pugixml.hpp>
 #include <stdexcept>
 
+#include "interfaces/map/map_symbols.hpp"
 #include "levels/backgrounds/backdrop_symbols.hpp"
 #include "levels/backgrounds/tile_types.hpp"
 #include "levels/tile_symbols.hpp"
@@ -54,6 +55,9 @@ std::optional<SymbolPicture> PictureCatalogue::find(std::string_view symbolClass
                              .canTurnOver = false,
                              .canStretchAcross = backdrop->fit == Stretched,
                              .canStretchDown = backdrop->fit == Stretched || backdrop->fit == Taller};
+    }
+    if (const auto frame = mapTileFrame(symbolClass)) {
+        return SymbolPicture{.symbolClass = std::string(symbolClass), .size = sizeOf(*frame)};
     }
     return std::nullopt;
 }

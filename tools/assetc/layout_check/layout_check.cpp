@@ -4,6 +4,8 @@
 
 #include "assetc/common/files.hpp"
 #include "assetc/layout_check/inspection.hpp"
+#include "assetc/layout_check/world_map_rules.hpp"
+#include "interfaces/map/map_symbols.hpp"
 #include "levels/level_numbers.hpp"
 #include "levels/scripts_manager.hpp"
 #include "levels/worlds/level_factory.hpp"
@@ -11,8 +13,6 @@
 namespace assetc {
 
 namespace {
-
-constexpr std::string_view WorldMapLayout = "LevelSelectionMap";
 
 void checkVocabulary(Inspection& level) {
     for (const LayoutSymbol& symbol : level.layout.clip.children) {
@@ -40,7 +40,7 @@ std::optional<int> levelOfLayout(std::string_view name) {
 }
 
 std::vector<std::string> checkLayout(const CompiledLayout& layout) {
-    if (layout.name == WorldMapLayout) return {};
+    if (layout.name == WorldMapLayout) return checkWorldMap(layout);
     const auto number = levelOfLayout(layout.name);
     if (!number) return {layout.file + ": no level is played on a layout of this name"};
 
