@@ -6,21 +6,18 @@
 #include "display/image.hpp"
 #include "interfaces/texts/game_text.hpp"
 #include "levels/level_numbers.hpp"
+#include "levels/worlds/bell_gates.hpp"
 #include "picture.hpp"
 #include "utils.hpp"
 
 namespace {
 
-struct Gate {
-    int bells;
-    int progressionEntry;
-};
-
-constexpr int FirstGatedWorld = 2;
-constexpr Gate Gates[]{{5, 4}, {20, 2}, {30, 5}, {50, 3}, {70, 6}};
-
 constexpr int TextY = 5;
 constexpr int SystemTextY = 1;
+
+const BellGate& gateInto(int world) {
+    return *bellGateOf((world - 1) * LevelsPerWorld + 1);
+}
 
 void fill(Container& balloon, Picture picture, const std::string& words, TextIcon icon, int textY) {
     const double middle = balloon.emplace<Image>(picture).width() / 2;
@@ -32,12 +29,11 @@ void fill(Container& balloon, Picture picture, const std::string& words, TextIco
 }  // namespace
 
 MapBellsAmount::MapBellsAmount(int world) {
-    const int bells = Gates[world - FirstGatedWorld].bells;
-    fill(*this, "empty_balloon"_hud, " x " + std::to_string(bells), TextIcon::Bell, TextY);
+    fill(*this, "empty_balloon"_hud, " x " + std::to_string(gateInto(world).bells), TextIcon::Bell, TextY);
 }
 
 bool MapBellsAmount::isGateOpen(int world) {
-    return Utils.Slot.gameProgression[Gates[world - FirstGatedWorld].progressionEntry] != 0;
+    return gateInto(world).isOpen();
 }
 
 MapTimeRecord::MapTimeRecord(int world) {
