@@ -84,8 +84,9 @@ constexpr std::array Commands{
     assetc::Command{
         "run", "ROUTE... [--all] [--seed N] [--late N] [--touch] [--screen WxH] [--lang CODE] [--shots DIR] [--trace]",
         1, run},
-    assetc::Command{"picture", "LEVEL|map OUT.png [--crop X,Y,W,H] [--zoom N] [--areas] [--plain] [--route ROUTE] [--revealed N]", 2,
-                    picture},
+    assetc::Command{"picture",
+                    "LEVEL|map OUT.png [--crop X,Y,W,H] [--zoom N] [--areas] [--plain] [--route ROUTE] [--revealed N]",
+                    2, picture},
     assetc::Command{"monkey", "--level N [--seed N] [--frames N] [--touch]", 2, monkey},
 };
 

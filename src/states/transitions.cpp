@@ -8,8 +8,8 @@
 #include "states/intro/intro_state.hpp"
 #include "states/level_state.hpp"
 #include "states/logo_states.hpp"
-#include "states/title/splash_state.hpp"
 #include "states/map_state.hpp"
+#include "states/title/splash_state.hpp"
 #include "utils.hpp"
 
 namespace {

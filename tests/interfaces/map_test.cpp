@@ -46,7 +46,9 @@ protected:
     Point onScreen(Point mapPoint) {
         return (mapPoint - Point{1.0 * cameraX(), 1.0 * map().mapCamera.yPos()}) * Utils.GFX_SCALE;
     }
-    void tapButton(int level) { platform.tap(onScreen(map().mapLevels.getLevelButtonCoordinates(level) + Point{16, 16})); }
+    void tapButton(int level) {
+        platform.tap(onScreen(map().mapLevels.getLevelButtonCoordinates(level) + Point{16, 16}));
+    }
     Point sky(double x) { return {x * Utils.GFX_SCALE, 0}; }
 
     void expectDecorationsOf(int level, bool areThere) {

@@ -16,12 +16,9 @@ const std::map<std::string, bool Options::*> Switches{{"--touch", &Options::touc
                                                       {"--all", &Options::all},
                                                       {"--areas", &Options::areas},
                                                       {"--plain", &Options::plain}};
-const std::map<std::string, int Options::*> Numbers{{"--seed", &Options::seed},
-                                                    {"--late", &Options::late},
-                                                    {"--zoom", &Options::zoom},
-                                                    {"--revealed", &Options::revealed},
-{"--level", &Options::level},
-                                                    {"--frames", &Options::frames}};
+const std::map<std::string, int Options::*> Numbers{{"--seed", &Options::seed},   {"--late", &Options::late},
+                                                    {"--zoom", &Options::zoom},   {"--revealed", &Options::revealed},
+                                                    {"--level", &Options::level}, {"--frames", &Options::frames}};
 const std::map<std::string, std::string Options::*> Texts{
     {"--lang", &Options::language}, {"--shots", &Options::shots}, {"--route", &Options::route}};
 

@@ -73,11 +73,12 @@ void RoutePlayer::perform(const std::vector<Step>& steps) {
 void RoutePlayer::perform(const Step& step) {
     using Self = RoutePlayer;
     static const std::map<std::string, void (Self::*)(StepWords&)> Verbs{
-        {"save", &Self::save},   {"seed", &Self::seed}, {"allow", &Self::allow},   {"level", &Self::level},
-        {"boot", &Self::boot}, {"map", &Self::map},   {"walk", &Self::walk}, {"run", &Self::run},       {"swim", &Self::swim},
-        {"climb", &Self::climb}, {"jump", &Self::jump}, {"hold", &Self::hold},     {"wait", &Self::wait},
-        {"stop", &Self::stop},   {"talk", &Self::talk}, {"choose", &Self::choose}, {"click", &Self::click},
-        {"tap", &Self::tap},     {"back", &Self::back}, {"expect", &Self::expect}, {"shot", &Self::shot}};
+        {"save", &Self::save},   {"seed", &Self::seed},   {"allow", &Self::allow}, {"level", &Self::level},
+        {"boot", &Self::boot},   {"map", &Self::map},     {"walk", &Self::walk},   {"run", &Self::run},
+        {"swim", &Self::swim},   {"climb", &Self::climb}, {"jump", &Self::jump},   {"hold", &Self::hold},
+        {"wait", &Self::wait},   {"stop", &Self::stop},   {"talk", &Self::talk},   {"choose", &Self::choose},
+        {"click", &Self::click}, {"tap", &Self::tap},     {"back", &Self::back},   {"expect", &Self::expect},
+        {"shot", &Self::shot}};
     current = &step;
     awaited = nullptr;
     stepBeganAt = session.frame();

@@ -51,7 +51,8 @@ void editSave(StepWords& words, GameSlot& slot) {
             slot.gameProgression[words.count(LastEntry)] = 1;
         } else {
             throw std::runtime_error(
-                "a save takes: own CAT, cat CAT, bells N, keys N, purse N, helper N, revealed N, earned N, door N, progress N");
+                "a save takes: own CAT, cat CAT, bells N, keys N, purse N, helper N, revealed N, earned N, door N, "
+                "progress N");
         }
     }
 }

@@ -13,8 +13,9 @@ namespace {
 
 void checkLevel(const MapLoader& map, int level, const std::string& file, std::vector<std::string>& faults) {
     const auto count = [&](bool isShadow) {
-        return std::ranges::count_if(
-            map.mapLevels, [&](const MapLoader::Spot& spot) { return spot.level == level && (spot.shape > 0) == isShadow; });
+        return std::ranges::count_if(map.mapLevels, [&](const MapLoader::Spot& spot) {
+            return spot.level == level && (spot.shape > 0) == isShadow;
+        });
     };
     const std::string subject = file + ": level " + std::to_string(level);
     if (count(false) != 1) faults.push_back(subject + " needs exactly one MapButtonScript");
