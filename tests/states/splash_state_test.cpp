@@ -5,6 +5,7 @@
 #include "game.hpp"
 #include "game_utils/save_manager.hpp"
 #include "states/intro/intro_state.hpp"
+#include "states/map_state.hpp"
 #include "states/title/settings_credits_panel.hpp"
 #include "support/game_test.hpp"
 
@@ -86,7 +87,10 @@ TEST_F(Title, ATapStartsTheGameASecondLaterButNotStraightAfterTheMap) {
     screenshot("title_tapped");
     platform.pressBack();
     tap(Options);
+    EXPECT_EQ(5 + framesToLeave(), 60);
     EXPECT_THAT(sounds, ElementsAre("confirmLong"));
+    run(20);
+    EXPECT_NE(game->screen<MapState>(), nullptr);
 }
 
 TEST_F(Title, OnlyAYesThatComesFirstEndsTheProgramAndOnlyOnceThePanelIsOut) {
