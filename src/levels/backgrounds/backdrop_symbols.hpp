@@ -44,6 +44,7 @@ inline constexpr BackdropSymbol Rows[] = {
     {"BackgroundTree12", "background_tree_4", Far, Stretched},
     {"BackgroundTree13", "background_tree_5", Far},
     {"BackgroundTree14", "background_tree_6", Far},
+    {"BackgroundCanopyEnd", "canopy_end", Near},
     {"BackgroundToadstoolHouse", "toadstool_house", Near},
     {"BackgroundAcornHouse", "acorn_house", Near},
     {"BackgroundWashingLine", "washing_line", Near},
