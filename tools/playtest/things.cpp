@@ -12,6 +12,7 @@
 #include "entities/enemies/enemies_manager.hpp"
 #include "entities/npcs/npcs_manager.hpp"
 #include "levels/collisions/collisions_manager.hpp"
+#include "levels/collisions/platforms/circular_engine_collision.hpp"
 #include "levels/items/items_manager.hpp"
 #include "levels/level.hpp"
 
@@ -36,6 +37,12 @@ std::vector<Thing> thingsIn(const Level& level) {
     std::vector<Thing> things;
     for (const Collision& object : level.collisionsManager->collisions) {
         if (object.active) things.push_back({&object, &typeid(object), object.position()});
+    }
+    for (const auto* wheel : level.collisionsManager->collisions.all<CircularEngineCollision>()) {
+        if (!wheel->active) continue;
+        for (const Collision& platform : wheel->platforms()) {
+            things.push_back({&platform, &typeid(platform), platform.position()});
+        }
     }
     for (const Enemy& enemy : level.enemiesManager->enemies) add(enemy, things);
     for (const NPC& npc : level.npcsManager->npcs) add(npc, things);

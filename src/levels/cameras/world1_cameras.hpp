@@ -1,5 +1,7 @@
 #pragma once
 
+#include <algorithm>
+
 #include "levels/cameras/area_camera.hpp"
 
 // The cameras of the meadow and the woods. Their numbers are places in the layouts, in level pixels.
@@ -97,7 +99,8 @@ struct Level6Camera : AreaCamera {
                 LEFT_MARGIN = layout.LEFT_MARGIN;
             })
             .to(1, [&] { return heroX() < 496; })
-            .to(3, [&] { return heroX() + 16 > 880; });
+            // A narrow view lets go sooner, before the cat has walked out of it.
+            .to(3, [&] { return heroX() + 16 > std::min(880.0, x + WIDTH); });
         area(3).onEnter([&] { followX(); }).to(2, [&] { return x <= 565 - HALF_WIDTH; });
 
         area.enter(1);
