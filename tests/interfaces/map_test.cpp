@@ -1,9 +1,13 @@
 #include <algorithm>
 #include <array>
+#include <iterator>
+#include <optional>
+#include <vector>
 
 #include "game.hpp"
 #include "game_utils/level_items.hpp"
 #include "game_utils/save_manager.hpp"
+#include "interfaces/map/cutscenes/reveal_table.hpp"
 #include "interfaces/map/decorations/decoration_table.hpp"
 #include "interfaces/map/map_balloons.hpp"
 #include "interfaces/map/world_map.hpp"
@@ -103,6 +107,36 @@ TEST_F(WorldMapTest, EveryRevealIsSavedAndLeavesItsRoadForTheNextVisit) {
         visit();
         ASSERT_EQ(map().state(), State::Normal);
         expectDecorationsOf(level, true);
+    }
+}
+
+TEST_F(WorldMapTest, TheLastingRoadLiesWhereTheRevealLaidIt) {
+    // A few roads gain a plank, or move by some pixels, as they settle.
+    constexpr double Slack = 6;
+    const auto boxOf = [](const PieceDef& def) {
+        MapPiece piece(def);
+        return piece.node().bounds().moved(def.position.x, def.position.y);
+    };
+    visit();
+    for (int level = 2; level <= LevelCount; ++level) {
+        std::vector<Rect> lasting;
+        for (const MapDecorationDef& def : mapDecorationTable()) {
+            if (def.rule == onceRevealed(level)) std::ranges::transform(def.pieces, back_inserter(lasting), boxOf);
+        }
+        const auto expectToLast = [&](const PieceDef& def) {
+            const Rect laid = boxOf(def);
+            const auto holdsIt = [&](const Rect& box) {
+                const Rect shared = box.intersection(laid);
+                return shared.width + shared.height >= laid.width + laid.height - Slack;
+            };
+            EXPECT_TRUE(std::ranges::any_of(lasting, holdsIt)) << level << ": " << laid.x << ", " << laid.y;
+        };
+        for (const RevealDef::Stretch& stretch : revealOf(level).road) {
+            for (int i = 0; i < stretch.count; ++i) expectToLast(stretch.first.moved(stretch.stride * i));
+        }
+        for (const RevealDef::Prop& prop : revealOf(level).props) {
+            if (prop.alphaAtStart == 0) expectToLast(prop.piece);
+        }
     }
 }
 

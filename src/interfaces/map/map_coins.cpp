@@ -15,7 +15,6 @@
 
 namespace {
 
-constexpr Rect TapBox{-4, -8, 20, 28};
 constexpr double CoinPercent = 25;
 /// The longest waits for a glint, in seconds.
 constexpr int LongestFirstWait = 3;

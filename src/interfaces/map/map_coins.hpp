@@ -10,6 +10,9 @@ struct MapLoader;
 
 /// A coin on the world map, which glints now and then.
 struct MapCoin {
+    /// From its position.
+    static constexpr Rect TapBox{-4, -8, 20, 28};
+
     explicit MapCoin(Point position);
 
     void update();

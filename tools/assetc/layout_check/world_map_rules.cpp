@@ -2,9 +2,12 @@
 
 #include <algorithm>
 
+#include "assetc/common/words.hpp"
 #include "game_utils/game_slot.hpp"
 #include "interfaces/map/cutscenes/reveal_table.hpp"
 #include "interfaces/map/decorations/decoration_table.hpp"
+#include "interfaces/map/map_coins.hpp"
+#include "interfaces/map/map_levels.hpp"
 #include "interfaces/map/map_loader.hpp"
 
 namespace assetc {
@@ -25,6 +28,16 @@ void checkLevel(const MapLoader& map, int level, const std::string& file, std::v
     }
 }
 
+void checkCoin(const MapLoader& map, Point coin, const std::string& file, std::vector<std::string>& faults) {
+    for (const MapLoader::Spot& spot : map.mapLevels) {
+        const Rect button{spot.position.x, spot.position.y, MapLevels::ButtonSize, MapLevels::ButtonSize};
+        if (spot.shape == 0 && button.intersects(MapCoin::TapBox.moved(coin.x, coin.y))) {
+            faults.push_back(file + ": a tap on the coin at " + describe(coin) + " may start level " +
+                             std::to_string(spot.level));
+        }
+    }
+}
+
 }  // namespace
 
 std::vector<std::string> checkWorldMap(const CompiledLayout& layout) {
@@ -35,6 +48,7 @@ std::vector<std::string> checkWorldMap(const CompiledLayout& layout) {
         ++source;
     }
     for (int level = 1; level <= LevelCount; ++level) checkLevel(map, level, layout.file, faults);
+    for (const MapLoader::Spot& coin : map.mapCoins) checkCoin(map, coin.position, layout.file, faults);
     for (const MapDecorationDef& def : mapDecorationTable()) {
         if (def.rule.kind != DecorationRule::Kind::Scattered &&
             std::ranges::count(map.mapDecorations, &def, &MapLoader::Decoration::def) != 1) {
