@@ -7,6 +7,7 @@
 #include "entities/hero.hpp"
 #include "levels/level.hpp"
 #include "playtest/hands.hpp"
+#include "playtest/lookout.hpp"
 #include "playtest/moves.hpp"
 #include "playtest/session.hpp"
 #include "playtest/things.hpp"
@@ -103,6 +104,7 @@ private:
     }
 
     void inspect() {
+        lookout.observe(session);
         const Level* level = session.level();
         if (!level) return;
         std::vector<Thing> things = thingsIn(*level);
@@ -124,6 +126,7 @@ private:
     Session session;
     Hands hands{session, options};
     std::mt19937 luck;
+    Lookout lookout;
     int blockedFrames = 0;
 };
 

@@ -7,6 +7,7 @@
 #include "entities/hero.hpp"
 #include "levels/cameras/screen_camera.hpp"
 #include "levels/level.hpp"
+#include "playtest/lookout.hpp"
 #include "playtest/session.hpp"
 #include "playtest/things.hpp"
 #include "utils.hpp"
@@ -51,9 +52,8 @@ void Watcher::judge(const Level& level) const {
     if (hero.isDead() && !allowsDeath) throw std::runtime_error("the cat died");
     if (hero.isGold() && !allowsGold) throw std::runtime_error("the cat took the golden cat, which proves nothing");
 
-    const Rect view = level.camera->getCameraRect();
-    const bool isSteered = level.isPlaying() && !hero.isOutOfPlay() && session.hasLevelBegun();
-    if (isSteered && !view.intersects({hero.xPos, hero.yPos, Hero::Size, Hero::Size})) {
+    if (isCatOutOfView(session, level)) {
+        const Rect view = level.camera->getCameraRect();
         throw std::runtime_error("the cat left the view, which shows " + describe(Point{view.x, view.y}) + " to " +
                                  describe(Point{view.right(), view.bottom()}));
     }
