@@ -69,11 +69,15 @@ void Enemy::hurtHero(Hero& hero) {
 }
 
 void Enemy::hit() {
-    if (!isIn(EnemyState::Hit)) SoundSystem::PlaySound("enemy_hurt");
+    if (!isIn(EnemyState::Hit)) playHurtSound();
     if (BULLET_HIT_FLAG) stopShotBlink();
     stateMachine.performAction(EnemyAction::Hit);
     stateFrames = 0;
     knockOutBlink.restartWait();
+}
+
+void Enemy::playHurtSound() const {
+    SoundSystem::PlaySound("enemy_hurt");
 }
 
 void Enemy::bulletImpact(const Bullet& bullet) {

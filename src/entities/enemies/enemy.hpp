@@ -49,6 +49,7 @@ protected:
     void knockOutFrom(std::initializer_list<State> states);
     /// Whether a shot that takes the last of its energy knocks it out.
     virtual bool canBeShotDown() const { return true; }
+    virtual void playHurtSound() const;
     /// Shows the enemy knocked out.
     virtual void hitAnimation() {}
     /// One frame of `EnemyState::Hit`, which ends after 53. Returns whether the blink flipped in this frame.

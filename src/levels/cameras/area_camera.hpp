@@ -63,6 +63,8 @@ protected:
     double heroY() const;
     bool isHeroStanding() const;
     bool isHeroInWater() const;
+    /// Within two tiles of the view's top edge.
+    bool isHeroNearTop() const { return heroY() <= yPos() + 2 * TileSize; }
     static bool isDoorUnlocked(int door);
 
     /// The margins that the layout gives.

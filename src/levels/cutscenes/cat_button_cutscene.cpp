@@ -10,7 +10,7 @@
 #include "levels/level.hpp"
 #include "sound_system.hpp"
 #include "sprites/game_sprite.hpp"
-#include "sprites/hud/dark_circle_sprite.hpp"
+#include "sprites/npcs/marker_sprites.hpp"
 #include "utils.hpp"
 
 namespace {

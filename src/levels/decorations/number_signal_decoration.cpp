@@ -14,7 +14,7 @@ Point wholeCentreOf(double width, double height) {
 }  // namespace
 
 NumberSignalDecoration::NumberSignalDecoration(Level& level, Point position, std::string_view text)
-    : Decoration(level, position) {
+    : Decoration(level, position), text(text) {
     Image& board = sign.emplace<Image>("sign_tile_2"_sprites.frame());
     board.setPivot(wholeCentreOf(board.width(), board.height()));
     GameText& number = sign.emplace<GameText>(text, GameText::TYPE_SMALL_WHITE);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string>
 #include <string_view>
 
 #include "levels/decorations/decoration.hpp"
@@ -10,6 +11,8 @@ public:
     NumberSignalDecoration(Level& level, Point position, std::string_view text);
 
     void updateScreenPosition(const ScreenCamera& camera) override;
+
+    const std::string text;
 
 private:
     Container sign;

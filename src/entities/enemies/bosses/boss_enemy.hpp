@@ -14,6 +14,7 @@ protected:
     using Enemy::Enemy;
 
     bool canBeShotDown() const override { return isReleased; }
+    void playHurtSound() const override { SoundSystem::PlaySound("big_enemy_hurt"); }
 
     static void announceDefeat(AchievementId achievement) {
         AchievementsManager::SubmitAchievement(achievement);

@@ -1,16 +1,15 @@
-#include "entities/enemies/giant_fish_enemy.hpp"
+#include "entities/enemies/bosses/giant_fish_enemy.hpp"
 
 #include <algorithm>
 #include <cmath>
 
 #include "entities/hero.hpp"
 #include "entities/particles/particles_manager.hpp"
-#include "game_utils/achievements_manager.hpp"
 #include "game_utils/random.hpp"
 #include "levels/cameras/screen_camera.hpp"
 #include "levels/level.hpp"
 #include "sound_system.hpp"
-#include "sprites/enemies/giant_fish_sprites.hpp"
+#include "sprites/bosses/giant_fish_sprites.hpp"
 #include "sprites/particles/particle_sprites.hpp"
 #include "utils.hpp"
 
@@ -94,13 +93,12 @@ constexpr int BubbleGapFrames = 6;
 
 }  // namespace
 
-GiantFishEnemy::GiantFishEnemy(Level& level, double x, double y, Role role) : Enemy(level, x, y, RIGHT), role(role) {
+GiantFishEnemy::GiantFishEnemy(Level& level, double x, double y, Role role) : BossEnemy(level, x, y, RIGHT), role(role) {
     WIDTH = 16;
     HEIGHT = 10;
     aabb = role == Role::Boss ? Rect{-26, -26, 52, 52} : Rect{};
     aabbPhysics = {0, 3, 16, 10};
     energy = FullEnergy;
-    hurtSound = "big_enemy_hurt";
     initSprites();
 
     stateMachine.setRules(Rules);
@@ -130,6 +128,11 @@ void GiantFishEnemy::initSprites() {
 void GiantFishEnemy::passBy() {
     SoundSystem::PlaySound("swoosh");
     stateMachine.setState(SwimmingPast);
+}
+
+void GiantFishEnemy::release() {
+    BossEnemy::release();
+    stateMachine.performAction(End);
 }
 
 void GiantFishEnemy::update() {
@@ -164,8 +167,7 @@ void GiantFishEnemy::updateState() {
 void GiantFishEnemy::enter() {
     const double x = glide.step().x;
     if (glide.isOver()) {
-        Utils.NoMusicBeingPlayed = false;
-        SoundSystem::PlayMusic("boss");
+        startBossMusic();
         stateMachine.performAction(End);
     }
     xPos = x;
@@ -203,8 +205,7 @@ void GiantFishEnemy::rage() {
     chaseHero();
     rumble(RagePower);
     if (!isRoarOver()) return;
-    Utils.NoMusicBeingPlayed = true;
-    SoundSystem::StopMusic();
+    silenceMusic();
     stateMachine.performAction(End);
 }
 
@@ -214,8 +215,7 @@ void GiantFishEnemy::makeLastPush() {
     stop();
     xPos = glide.step().x;
     if (!glide.isOver()) return;
-    Utils.NoMusicBeingPlayed = false;
-    SoundSystem::PlayLevelMusic();
+    restoreLevelMusic();
     stateMachine.performAction(End);
 }
 
@@ -227,9 +227,7 @@ void GiantFishEnemy::swimPast() {
 
 void GiantFishEnemy::blinkOut() {
     updateKnockOut();
-    if (!dead) return;
-    Utils.NoMusicBeingPlayed = false;
-    SoundSystem::PlayLevelMusic();
+    if (dead) restoreLevelMusic();
 }
 
 void GiantFishEnemy::bob() {
@@ -285,9 +283,7 @@ void GiantFishEnemy::lastPushAnimation() {
 }
 
 void GiantFishEnemy::hitAnimation() {
-    AchievementsManager::SubmitAchievement("DEFEAT_GIANT_FISH");
-    Utils.NoMusicBeingPlayed = true;
-    SoundSystem::StopMusic(true);
+    announceDefeat("DEFEAT_GIANT_FISH");
     eyeSprite->gfxHandleClip().showFrame(BeatenEye);
 }
 

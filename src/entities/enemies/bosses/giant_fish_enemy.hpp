@@ -1,16 +1,16 @@
 #pragma once
 
-#include "entities/enemies/enemy.hpp"
+#include "entities/enemies/bosses/boss_enemy.hpp"
 #include "entities/enemies/glide.hpp"
 
 /// The boss of the seaside: it chases the swimming cat along a passage, and gives up at its end.
 /// Its position is the middle of its body.
-class GiantFishEnemy : public Enemy {
+class GiantFishEnemy : public BossEnemy {
 public:
     /// A passer-by only swims through the background once, as a warning.
     enum class Role { Boss, PasserBy };
 
-    /// It has made its entrance, and waits for `EnemyAction::End` to begin the chase.
+    /// It has made its entrance, and waits to be released.
     static constexpr State Waiting{"IS_WAITING_STATE"};
     static constexpr State Chasing{"IS_CHASING_STATE"};
     static constexpr State Gone{"IS_GONE_STATE"};
@@ -21,6 +21,7 @@ public:
     /// Sets a passer-by going.
     void passBy();
 
+    void release() override;
     void update() override;
     void updateScreenPosition(const ScreenCamera& camera) override;
     void checkHeroCollisionDetection(Hero& hero) override;

@@ -314,7 +314,7 @@ void GiantWoodBeetleEnemy::checkHeroCollisionDetection(Hero& hero) {
 
 void GiantWoodBeetleEnemy::hit() {
     if (isIn(Hit, Dead)) return;
-    SoundSystem::PlaySound("big_enemy_hurt");
+    playHurtSound();
     stateMachine.setState(Hit);
     BULLET_HIT_FLAG = false;
 }
