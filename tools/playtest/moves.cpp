@@ -134,6 +134,18 @@ void Moves::swim(Direction side, const Goal& isDone) {
     }
 }
 
+void Moves::swimPast(Point mark) {
+    const Direction side = sideOf(mark.x);
+    swim(side, [&] {
+        while (sideOf(mark.x) == side && session.hero().IS_IN_WATER && session.hero().yPos < mark.y &&
+               !isOnGround(session.hero())) {
+            hands.hold(std::nullopt);
+            hands.wait();
+        }
+        return sideOf(mark.x) != side;
+    });
+}
+
 void Moves::swimTo(Point target) {
     while (true) {
         const Hero& cat = session.hero();

@@ -45,6 +45,8 @@ public:
     void stop();
     void standAt(double x);
     void swimTo(Point target);
+    /// Bobs along at the mark's height, and never turns back for it.
+    void swimPast(Point mark);
 
     /// Taps through the balloons until the player has the controls again, or a panel has opened.
     void talk();

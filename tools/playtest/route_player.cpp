@@ -178,6 +178,7 @@ void RoutePlayer::run(StepWords& words) {
 
 void RoutePlayer::swim(StepWords& words) {
     if (words.take("to")) return moves.swimTo({words.number(), words.number()});
+    if (words.take("past")) return moves.swimPast({words.number(), words.number()});
     const auto [side, goal] = readCourse(words);
     moves.swim(side, goal);
 }

@@ -11,10 +11,9 @@
 struct Level2_1Camera : AreaCamera {
     explicit Level2_1Camera(Level& level) : AreaCamera(level) {
         area(1).onEnter([&] { tweenY(232 - HEIGHT); }).to(2, [&] { return heroX() >= 592; });
-        area(2)
-            .onEnter([&] { tweenY(276 - HEIGHT); })
-            .to(1, [&] { return heroX() <= 528; })
-            .to(3, [&] { return heroX() >= 1216 && isHeroInWater(); });
+        area(2).onEnter([&] { tweenY(276 - HEIGHT); }).to(1, [&] { return heroX() <= 528; }).to(3, [&] {
+            return heroX() >= 1216 && isHeroInWater();
+        });
         area(3)
             .onEnter([&] { tweenY(layout.LEVEL_HEIGHT - 8 - HEIGHT); })
             .to(2, [&] { return heroX() <= 1216; })
@@ -38,10 +37,9 @@ struct Level2_3Camera : AreaCamera {
     explicit Level2_3Camera(Level& level) : AreaCamera(level) {
         const auto frameBeach = [&] { tweenY(256 - HEIGHT); };
         area(1).onEnter(frameBeach).to(2, [&] { return heroX() >= 1488; });
-        area(2)
-            .onEnter([&] { tweenY(320 - HEIGHT); })
-            .to(1, [&] { return heroX() <= 1456; })
-            .to(3, [&] { return heroX() >= 1920 && !isHeroInWater(); });
+        area(2).onEnter([&] { tweenY(320 - HEIGHT); }).to(1, [&] { return heroX() <= 1456; }).to(3, [&] {
+            return heroX() >= 1920 && !isHeroInWater();
+        });
         area(3).onEnter(frameBeach).to(2, [&] { return heroX() <= 1920 && isHeroInWater(); });
         openOn(1);
     }
@@ -86,10 +84,9 @@ private:
 /// The village has three storeys: the quay, the harbour under it and the roofs over it.
 struct Level2_5Camera : AreaCamera {
     explicit Level2_5Camera(Level& level) : AreaCamera(level) {
-        area(Quay)
-            .onEnter([&] { tweenY(464 - HEIGHT); })
-            .to(Harbour, [&] { return heroY() >= 448; })
-            .to(Roofs, [&] { return heroY() <= 304; });
+        area(Quay).onEnter([&] { tweenY(464 - HEIGHT); }).to(Harbour, [&] { return heroY() >= 448; }).to(Roofs, [&] {
+            return heroY() <= 304;
+        });
         area(Harbour).onEnter([&] { tweenY(640 - HEIGHT); }).to(Quay, [&] { return isHeroNearTop(); });
         area(Roofs).onEnter([&] { tunnelY(); }).to(Quay, [&] { return heroY() >= 320; });
         openOn(Quay);
@@ -153,10 +150,9 @@ private:
     }
 
     void describeWayDown() {
-        area(Descent)
-            .onEnter([&] { tunnelY(); })
-            .to(CliffTop, [&] { return heroX() <= 1264; })
-            .to(SeaBed, [&] { return heroX() > 1408; });
+        area(Descent).onEnter([&] { tunnelY(); }).to(CliffTop, [&] { return heroX() <= 1264; }).to(SeaBed, [&] {
+            return heroX() > 1408;
+        });
         area(SeaBed)
             .onEnter([&] {
                 tweenY(416 - HALF_HEIGHT);

@@ -45,7 +45,8 @@ CatButtonCutscene::CatButtonCutscene(Level& level) : SequenceCutscene(level) {
 /// The buttons are drawn over the game's picture, so they stay bright.
 void CatButtonCutscene::buildShade() {
     const GameSprite& circle = shade.emplace<GameSprite>(DarkCircleSprite);
-    shade.emplace<Image>("blackQuad"_hud, Point{circle.width(), 0}).setSize(Utils.SCREEN_WIDTH, Utils.SCREEN_HEIGHT + 2);
+    shade.emplace<Image>("blackQuad"_hud, Point{circle.width(), 0})
+        .setSize(Utils.SCREEN_WIDTH, Utils.SCREEN_HEIGHT + 2);
     shade.emplace<Image>("blackQuad"_hud, Point{0, circle.height()}).setSize(circle.width(), Utils.SCREEN_HEIGHT);
     shade.setAlpha(0);
     Utils.gameMovie->addChild(shade);

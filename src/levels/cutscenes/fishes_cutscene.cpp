@@ -129,7 +129,7 @@ void FishesCutscene::placeAnswers() {
 void FishesCutscene::updateScreenPosition(const ScreenCamera& camera) {
     for (School& school : schools) {
         school.phase += BobStep;
-        for (int place = 0; GameSprite* fish : school.fishes) {
+        for (int place = 0; GameSprite * fish : school.fishes) {
             const double x = school.leader.x - school.heading * FishSpacing * place;
             const double y = school.leader.y + std::sin(school.phase + BobLag * place) * BobHeight;
             fish->setPosition(std::ceil(x - camera.xPos()), std::ceil(y - camera.yPos()));

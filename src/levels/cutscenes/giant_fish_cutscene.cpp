@@ -1,7 +1,7 @@
 #include "levels/cutscenes/giant_fish_cutscene.hpp"
 
-#include "entities/enemies/enemies_manager.hpp"
 #include "entities/enemies/bosses/giant_fish_enemy.hpp"
+#include "entities/enemies/enemies_manager.hpp"
 #include "entities/hero.hpp"
 #include "levels/cameras/camera_cue.hpp"
 #include "levels/level.hpp"

@@ -21,7 +21,8 @@ class PassingFish : public LevelScript {
 public:
     explicit PassingFish(Level& level)
         : LevelScript(level),
-          sleeper(&level.enemiesManager->enemies.emplace<GiantFishEnemy>(level, 800, 416, GiantFishEnemy::Role::PasserBy)) {}
+          sleeper(&level.enemiesManager->enemies.emplace<GiantFishEnemy>(level, 800, 416,
+                                                                         GiantFishEnemy::Role::PasserBy)) {}
 
     void update() override {
         if (!sleeper || level.hero().xPos <= 832) return;
@@ -54,12 +55,16 @@ WorldPlan world2Plan() {
     return {
         {.number = 9, .camera = make<Level2_1Camera>(), .scripts = {bellGate()}},
         {.number = 10, .camera = make<Level2_2Camera>(), .scripts = {joiningCat(Cat::Big)}},
-        {.number = 11, .camera = make<Level2_3Camera>(), .scripts = {bellForBlowing(9, DecorationType::SandCastle, 1), catButtonLesson()}},
+        {.number = 11,
+         .camera = make<Level2_3Camera>(),
+         .scripts = {bellForBlowing(9, DecorationType::SandCastle, 1), catButtonLesson()}},
         {.number = 12, .camera = make<Level2_4Camera>()},
         {.number = 13, .camera = make<Level2_5Camera>()},
         {.number = 14, .camera = make<Level2_6Camera>(), .scripts = {make<PassingFish>(), bellForDarkCoins(1)}},
         {.number = 15, .camera = make<Level2_7Camera>(), .scripts = {joiningCat(Cat::Water)}},
-        {.number = 16, .camera = make<Level2_8Camera>(), .scripts = {fishChase(), bellForBlowing(6, DecorationType::SandCastle, 0)}},
+        {.number = 16,
+         .camera = make<Level2_8Camera>(),
+         .scripts = {fishChase(), bellForBlowing(6, DecorationType::SandCastle, 0)}},
         {.number = 50, .camera = make<Level2_9Camera>(), .scripts = {fishParade()}},
     };
 }

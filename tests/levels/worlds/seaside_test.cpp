@@ -135,7 +135,8 @@ TEST_F(SeasideTest, TheBellLiesInTheLaneOfTheOnlyTrueCount) {
         const auto signs = level->decorationsManager->decorations.all<NumberSignalDecoration>();
         ASSERT_EQ(signs.size(), 3u);
         for (int lane = 0; lane < 3; ++lane) {
-            EXPECT_EQ(signs[lane]->text == std::to_string(fishes), std::abs(bellY - (272 + 64 * lane)) < TileSize) << signs[lane]->text;
+            EXPECT_EQ(signs[lane]->text == std::to_string(fishes), std::abs(bellY - (272 + 64 * lane)) < TileSize)
+                << signs[lane]->text;
         }
     }
 }

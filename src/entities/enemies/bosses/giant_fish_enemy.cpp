@@ -93,7 +93,8 @@ constexpr int BubbleGapFrames = 6;
 
 }  // namespace
 
-GiantFishEnemy::GiantFishEnemy(Level& level, double x, double y, Role role) : BossEnemy(level, x, y, RIGHT), role(role) {
+GiantFishEnemy::GiantFishEnemy(Level& level, double x, double y, Role role)
+    : BossEnemy(level, x, y, RIGHT), role(role) {
     WIDTH = 16;
     HEIGHT = 10;
     aabb = role == Role::Boss ? Rect{-26, -26, 52, 52} : Rect{};
