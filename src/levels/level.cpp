@@ -126,7 +126,8 @@ void Level::takePauseRequest() {
 }
 
 void Level::updateMusicRestart() {
-    if (!countDown(musicPauseFramesLeft)) return;
+    // The victory and the game over have tunes of their own.
+    if (!countDown(musicPauseFramesLeft) || hero().isOutOfPlay()) return;
     SoundSystem::StopMusic(true);
     SoundSystem::PlayLevelMusic();
 }

@@ -140,7 +140,7 @@ void Level::setGoldenCat() {
 }
 
 void Level::restoreLevelMusicAfterButterflies(bool allCaught) {
-    if (!isPlaying()) return;
+    if (!isPlaying() || hero().isOutOfPlay()) return;
     SoundSystem::StopMusic(true);
     if (allCaught) {
         SoundSystem::PlaySound("butterflies_complete");
@@ -163,7 +163,7 @@ void Level::levelStart() {
 
 /// A fresh cat would stand in a world that is frozen for good, or miss its own victory.
 bool Level::canChangeParty() const {
-    return !hero().isDead() && !hero().hasFinished();
+    return !hero().isOutOfPlay();
 }
 
 void Level::changeCat(Cat cat) {

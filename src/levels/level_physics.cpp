@@ -116,6 +116,7 @@ std::optional<TileValue> LevelPhysics::land(Entity& entity) const {
     const Rect box = settledBox(entity);
     const Point feet{box.centre().x - FootWidth / 2, box.bottom()};
     const int row = cellOf(feet.y);
+    // What has missed every floor falls on for ever, to rows whose pixels would overflow an int.
     if (row >= level.levelData->T_HEIGHT) return std::nullopt;
 
     const std::optional<Footing> footing = findFooting(*level.levelData, feet, row);

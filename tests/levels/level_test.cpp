@@ -166,6 +166,14 @@ TEST_F(LevelTest, ADeadCatCannotBeSwappedAndItsGameOverIsReportedOnce) {
     EXPECT_EQ(std::ranges::count(platform.analytics.events, "game_over", &RecordingAnalytics::Event::action), 1);
 }
 
+TEST_F(LevelTest, ACatThatHasFinishedCannotBeSwapped) {
+    start(TestLayout::flat());
+    hero().levelComplete(truncToInt(hero().centre().x), false);
+    level->changeCat(Cat::Big);
+    stepUntil([&] { return level->LEVEL_WON_FLAG; });
+    EXPECT_EQ(hero().cat(), Cat::Grey);
+}
+
 TEST_F(LevelTest, TheSeventhDifferentHelperUnlocksItsAchievement) {
     start(TestLayout::flat());
     for (const int helper : {0, 1, 2, 3, 3, 4, 5, 6}) level->changeHelper(helper);

@@ -51,6 +51,9 @@ constexpr double UncurlShake = 4;
 constexpr double DustInset = 4;
 constexpr double EarshotMargin = 8;
 
+/// It is tougher when the cat comes by again.
+constexpr double EnergyAfterReset = 2;
+
 }  // namespace
 
 BoulderEnemy::BoulderEnemy(Level& level, const EnemyRecord& record) : Enemy(level, record) {
@@ -136,7 +139,7 @@ void BoulderEnemy::groundCollision() {
 
 void BoulderEnemy::reset() {
     Enemy::reset();
-    energy = 2;
+    energy = EnergyAfterReset;
     stateMachine.setState(Standing);
 }
 

@@ -41,11 +41,8 @@ constexpr struct {
     {EnemyType::YellowSlime, build<YellowSlimeEnemy>},
     {EnemyType::SmallPollen, build<SmallPollenEnemy>},
     {EnemyType::WoodBeetle, build<WoodBeetleEnemy>},
-    // Seaside
-    {EnemyType::YellowSlime, build<YellowSlimeEnemy>},
-    {EnemyType::SmallPollen, build<SmallPollenEnemy>},
-    {EnemyType::WoodBeetle, build<WoodBeetleEnemy>},
     {EnemyType::GiantWoodBeetle, build<GiantWoodBeetleEnemy>},
+    // Seaside
     {EnemyType::Squid, build<SquidEnemy>},
     {EnemyType::MonkeyRed, build<MonkeyRedEnemy>},
     {EnemyType::SeaFish, build<SeaFishEnemy>},
@@ -63,7 +60,6 @@ constexpr struct {
     {EnemyType::MountainGoat, build<MountainGoatEnemy>},
     {EnemyType::IceLizard, build<LizardEnemy>},
     // Volcano
-    {EnemyType::IceLizard, build<LizardEnemy>},
     {EnemyType::FireFlame, build<FireFlameEnemy>},
     {EnemyType::FlameJumper, build<JumperEnemy>},
     {EnemyType::FirePlant, build<FirePlantEnemy>},

@@ -51,6 +51,9 @@ constexpr double AmbushX = 2016;
 constexpr double FirstLeapX = 2032;
 constexpr double ValleyY = 704;
 
+/// It is tougher when the cat comes by again.
+constexpr double EnergyAfterReset = 2;
+
 }  // namespace
 
 MountainGoatEnemy::MountainGoatEnemy(Level& level, const EnemyRecord& record) : Enemy(level, record), ramp(StartRamp) {
@@ -138,7 +141,7 @@ void MountainGoatEnemy::updateScreenPosition(const ScreenCamera& camera) {
 
 void MountainGoatEnemy::reset() {
     Enemy::reset();
-    energy = 2;
+    energy = EnergyAfterReset;
     stateMachine.setState(Walking);
 }
 

@@ -44,6 +44,9 @@ constexpr double Friction = 0.8;
 constexpr double Gravity = 0.4;
 constexpr double HopSpeed = 4;
 
+/// It is tougher when the cat comes by again.
+constexpr double EnergyAfterReset = 2;
+
 }  // namespace
 
 SkullEnemy::SkullEnemy(Level& level, const EnemyRecord& record)
@@ -127,7 +130,7 @@ void SkullEnemy::checkHeroCollisionDetection(Hero& hero) {
 void SkullEnemy::reset() {
     Enemy::reset();
     stateMachine.setState(Sleeping);
-    energy = 2;
+    energy = EnergyAfterReset;
 }
 
 void SkullEnemy::shakingAnimation() {

@@ -29,6 +29,9 @@ constexpr double SecondsPerTile = 0.25;
 constexpr double KnotRise = 9;
 constexpr double ThreadRise = 6;
 
+/// It is tougher when the cat comes by again.
+constexpr double EnergyAfterReset = 2;
+
 }  // namespace
 
 SpiderEnemy::SpiderEnemy(Level& level, const EnemyRecord& record)
@@ -85,7 +88,7 @@ void SpiderEnemy::updateScreenPosition(const ScreenCamera& camera) {
 
 void SpiderEnemy::reset() {
     Enemy::reset();
-    energy = 2;
+    energy = EnergyAfterReset;
     showWeb(true);
     start();
 }

@@ -46,6 +46,10 @@ constexpr double DiveSecondsPerPixel = 0.004;
 constexpr int DiveLeadFrames = 3;
 constexpr double ReturnSeconds = 0.3;
 
+constexpr double FreshEnergy = 2;
+/// It is tougher when the cat comes by again.
+constexpr double EnergyAfterReset = 3;
+
 }  // namespace
 
 WaspEnemy::WaspEnemy(Level& level, const EnemyRecord& record) : Enemy(level, record), RADIUS(record.height * TileSize) {
@@ -53,7 +57,7 @@ WaspEnemy::WaspEnemy(Level& level, const EnemyRecord& record) : Enemy(level, rec
     aabb = {-6.5, -6.5, 14, 13};
     aabbPhysics = {0, 3, 16, 10};
     swayPhase = 0;
-    energy = 2;
+    energy = FreshEnergy;
     wear(WaspEnemySprite);
 
     stateMachine.setRules(Rules);
@@ -126,7 +130,7 @@ double WaspEnemy::heroLead() const {
 void WaspEnemy::reset() {
     Enemy::reset();
     stateMachine.setState(Flying);
-    energy = 3;
+    energy = EnergyAfterReset;
 }
 
 void WaspEnemy::waitingAnimation() {

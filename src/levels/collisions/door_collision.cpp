@@ -1,5 +1,7 @@
 #include "levels/collisions/door_collision.hpp"
 
+#include <algorithm>
+
 #include "entities/hero.hpp"
 #include "entities/particles/particles_manager.hpp"
 #include "game_utils/level_items.hpp"
@@ -107,12 +109,9 @@ void DoorCollision::checkEntitiesCollision() {
 
 /// A key is spent only when its door has opened, so each door that is on its way holds one.
 bool DoorCollision::hasSpareKey() const {
-    int keys = Utils.Slot.playerInventory[LevelItems::ITEM_KEY];
-    for (const Collision& collision : level.collisionsManager->collisions) {
-        const auto* door = dynamic_cast<const DoorCollision*>(&collision);
-        if (door && door->stateMachine.isIn(Unlocking, Opening)) --keys;
-    }
-    return keys > 0;
+    const auto isOnItsWay = [](const DoorCollision* door) { return door->stateMachine.isIn(Unlocking, Opening); };
+    return Utils.Slot.playerInventory[LevelItems::ITEM_KEY] >
+           std::ranges::count_if(level.collisionsManager->collisions.all<DoorCollision>(), isOnItsWay);
 }
 
 void DoorCollision::spendKey() {

@@ -95,9 +95,6 @@ bool MisteryCollision::isConditionReached() {
 }
 
 int MisteryCollision::getBricksAmount(const Rect& area) const {
-    int bricks = 0;
-    for (const Collision& collision : level.collisionsManager->collisions) {
-        if (dynamic_cast<const SmallBrickCollision*>(&collision) && area.contains(collision.position())) ++bricks;
-    }
-    return bricks;
+    const auto isInside = [&](const SmallBrickCollision* brick) { return area.contains(brick->position()); };
+    return static_cast<int>(std::ranges::count_if(level.collisionsManager->collisions.all<SmallBrickCollision>(), isInside));
 }

@@ -41,7 +41,16 @@ void MudAreaCollision::checkEntitiesCollision() {
         hero.setOnMud(yPos);
         holdsHero = true;
     } else if (!isInside && hero.IS_IN_MUD && holdsHero) {
-        hero.setOutsideMud();
-        holdsHero = false;
+        releaseHero();
     }
+}
+
+void MudAreaCollision::deactivate() {
+    Collision::deactivate();
+    if (holdsHero) releaseHero();
+}
+
+void MudAreaCollision::releaseHero() {
+    level.hero().setOutsideMud();
+    holdsHero = false;
 }

@@ -9,9 +9,11 @@ public:
 
     void update() override;
     void checkEntitiesCollision() override;
+    void deactivate() override;
 
 private:
     void blowBubble();
+    void releaseHero();
 
     /// This pool, and not one beside it, has put the cat in the mud.
     bool holdsHero = false;

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "entities/hero.hpp"
 #include "levels/cameras/screen_camera.hpp"
 #include "levels/items/items_manager.hpp"
 #include "levels/level.hpp"
@@ -29,11 +28,6 @@ constexpr Picture SpiralPictures[ButterflyItem::Count] = {
 
 BottleItem::BottleItem(Level& level, double x, double y) : Item(level, x, y, BottleItemSprite) {
     stateMachine.setState(ItemState::Standing);
-}
-
-void BottleItem::checkEntitiesCollision() {
-    // A dead cat's fall needs the level to stay frozen, and the bottle would thaw it.
-    if (!level.hero().isDead()) Item::checkEntitiesCollision();
 }
 
 void BottleItem::collectedAnimation() {

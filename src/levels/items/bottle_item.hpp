@@ -13,7 +13,6 @@ public:
 
     void updateFreeze() override;
     void updateScreenPosition(const ScreenCamera& camera) override;
-    void checkEntitiesCollision() override;
 
 private:
     void collectedAnimation() override;

@@ -1,6 +1,5 @@
 #include "levels/items/coins.hpp"
 
-#include "entities/hero.hpp"
 #include "entities/particles/particles_manager.hpp"
 #include "game_utils/achievements_manager.hpp"
 #include "levels/cameras/screen_camera.hpp"
@@ -58,7 +57,7 @@ void CoinItem::postInit() {
 }
 
 void CoinItem::checkEntitiesCollision() {
-    if (IS_FROZEN || !touches(level.hero())) return;
+    if (IS_FROZEN || !isTouchedByHero()) return;
     SoundSystem::PlaySound("coin");
     collected();
 }

@@ -23,7 +23,7 @@ constexpr double Gravity = 0.2;
 constexpr double BounceSpeed = 2;
 constexpr int QuietFrames = 200;
 constexpr int ShortestRestSeconds = 2;
-constexpr int RestChoices = 3;
+constexpr int LongestRestSeconds = 4;
 
 // The pictures of the hop, counted from 1.
 constexpr int CrouchPicture = 2;
@@ -74,7 +74,12 @@ void Item::updateScreenPosition(const ScreenCamera& camera) {
 }
 
 void Item::checkEntitiesCollision() {
-    if (touches(level.hero())) collected();
+    if (isTouchedByHero()) collected();
+}
+
+bool Item::isTouchedByHero() const {
+    // A cat that has died in this frame takes nothing: a bottle would thaw the level that its fall needs frozen.
+    return !level.hero().isDead() && touches(level.hero());
 }
 
 void Item::collected() {
@@ -86,13 +91,8 @@ void Item::standingAnimation() {
 }
 
 void Item::updateStanding() {
-    GameClip& hop = shownClip();
-    if (hop.isComplete()) {
-        hop.setFrameDuration(0, ShortestRestSeconds + randomInt(RestChoices));
-        hop.playFrom(1);
-    }
-
-    const int picture = hop.currentFrame() + 1;
+    idle(ShortestRestSeconds, LongestRestSeconds);
+    const int picture = shownClip().currentFrame() + 1;
     if (quietFramesLeft > 0) {
         --quietFramesLeft;
     } else if (isInsideSoundScreen()) {

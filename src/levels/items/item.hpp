@@ -61,6 +61,7 @@ protected:
     /// The puff that the item leaves, this far below its top.
     void explode(double dy = 5) const;
     bool isInsideSoundScreen() const;
+    bool isTouchedByHero() const;
 
 private:
     enum class RisePhase { Crouch, Leap, Float, Top };

@@ -92,6 +92,14 @@ TEST_F(CollisionsTest, MudHoldsTheCatFromPoolToPoolUntilItHasWadedOut) {
     EXPECT_EQ(timesPlayed("mud"), 2);
 }
 
+TEST_F(CollisionsTest, MudLetsGoOfTheCatWhenItsGroupFallsAsleep) {
+    start(TestLayout::flat(80).add({"MudCollisionArea", "", 96, 104, 480, 8}).add({"GroupScript", "", 90, 90, 20, 20}));
+    hold(RIGHT);
+    stepUntil([&] { return hero().IS_IN_MUD; });
+    stepUntil([&] { return hero().xPos > 600; });
+    EXPECT_FALSE(hero().IS_IN_MUD);
+}
+
 TEST_F(CollisionsTest, MudNeverBubblesTwiceOnOneSpotUnlessItHasOnlyOne) {
     for (const double width : {40, 64}) {
         start(TestLayout::flat().add({"MudCollisionArea", "", 160, 104, width, 8}));

@@ -181,14 +181,31 @@ TEST_F(ItemsTest, ButterfliesLeaveAfterFifteenSecondsAndTheMusicReturns) {
     EXPECT_EQ(timesPlayed("butterflies_complete"), 0);
 }
 
-TEST_F(ItemsTest, ADeadCatTakesNoBottle) {
-    start(room().add({"BottleScript", "", 96, Floor}));
-    placeHero(96, Floor);
+TEST_F(ItemsTest, TheEndOfTheButterfliesDoesNotTalkOverTheVictoryOrTheGameOver) {
+    start(room());
+    hero().levelComplete(truncToInt(hero().centre().x), false);
+    stepUntil([&] { return platform.audio.music == "victory"; }, FramesPerSecond + 1);
+    level->restoreLevelMusicAfterButterflies(false);
+    EXPECT_EQ(platform.audio.music, "victory");
+
+    start(room());
+    level->restoreLevelMusicAfterButterflies(true);
     hero().gameOver();
-    level->itemsManager->update();
     stepUntil([&] { return level->GAME_OVER_FLAG; });
-    EXPECT_FALSE(find<ButterflyItem>());
-    EXPECT_TRUE(find<BottleItem>()->isIn(ItemState::Standing));
+    EXPECT_EQ(platform.audio.music, "game_over");
+}
+
+TEST_F(ItemsTest, ADeadCatTakesNothing) {
+    for (const char* symbol : {"BottleScript", "BellScript", "CoinScript", "DarkCoinScript"}) {
+        SCOPED_TRACE(symbol);
+        start(room().add({symbol, "", 96, Floor}));
+        placeHero(96, Floor);
+        hero().gameOver();
+        level->itemsManager->update();
+        stepUntil([&] { return level->GAME_OVER_FLAG; });
+        const Item* item = level->itemsManager->items[0];
+        EXPECT_TRUE(item && item->isIn(ItemState::Standing));
+    }
 }
 
 TEST_F(ItemsTest, TheGoldenCatHoversAndGildsTheCatAfterItsPop) {

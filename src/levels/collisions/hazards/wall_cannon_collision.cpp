@@ -1,5 +1,7 @@
 #include "levels/collisions/hazards/wall_cannon_collision.hpp"
 
+#include <algorithm>
+
 #include "entities/bullets/bullets_manager.hpp"
 #include "levels/level.hpp"
 #include "sound_system.hpp"
@@ -10,10 +12,14 @@ namespace {
 
 constexpr int FiringIndex = 4;
 constexpr double ShotSpeed = 1;
+constexpr int ReloadFrames = 60;
+/// The first two levels with cannons go easy.
+constexpr int GentleLevels[] = {43, 44};
+constexpr int GentleReloadFrames = 120;
 
-/// The frames from the end of one shot to the next wind-up. The first two levels with cannons go easy.
+/// From the end of one shot to the next wind-up.
 int reloadFrames() {
-    return Utils.CurrentLevel == 43 || Utils.CurrentLevel == 44 ? 120 : 60;
+    return std::ranges::count(GentleLevels, Utils.CurrentLevel) > 0 ? GentleReloadFrames : ReloadFrames;
 }
 
 }  // namespace
