@@ -2,7 +2,7 @@
 
 #include "display/image.hpp"
 #include "entities/enemies/enemy.hpp"
-#include "entities/enemies/glide.hpp"
+#include "entities/glide.hpp"
 
 /// Drops on its thread, waits, climbs back and waits again, whatever the cat does.
 class SpiderEnemy final : public Enemy {

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "entities/enemies/enemy.hpp"
-#include "entities/enemies/glide.hpp"
+#include "entities/glide.hpp"
 
 /// Patrols the air. When the cat is close ahead it hovers for a moment, darts at it, and flies back.
 class WaspEnemy final : public Enemy {

@@ -96,5 +96,6 @@ bool MisteryCollision::isConditionReached() {
 
 int MisteryCollision::getBricksAmount(const Rect& area) const {
     const auto isInside = [&](const SmallBrickCollision* brick) { return area.contains(brick->position()); };
-    return static_cast<int>(std::ranges::count_if(level.collisionsManager->collisions.all<SmallBrickCollision>(), isInside));
+    return static_cast<int>(
+        std::ranges::count_if(level.collisionsManager->collisions.all<SmallBrickCollision>(), isInside));
 }

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "entities/enemies/bosses/boss_enemy.hpp"
-#include "entities/enemies/glide.hpp"
+#include "entities/glide.hpp"
 
 /// The boss of the seaside: it chases the swimming cat along a passage, and gives up at its end.
 /// Its position is the middle of its body.

@@ -80,7 +80,7 @@ void GeiserRockCollision::buildStateMachine() {
     onEntering(GoingUp, [this] {
         xPos = originalXPos;
         yPos = originalYPos;
-        ascent = {.from = yPos, .to = topY(), .seconds = GEISER_HEIGHT / TileSize * RiseSecondsPerTile};
+        ascent = Glide(position(), {xPos, topY()}, GEISER_HEIGHT / TileSize * RiseSecondsPerTile);
         geiserHeadSprite.visible = true;
     });
     onEntering(Up, [this] {
@@ -143,7 +143,7 @@ void GeiserRockCollision::shake() {
 }
 
 void GeiserRockCollision::rise() {
-    yPos = truncToInt(ascent.step());
+    yPos = truncToInt(ascent.step().y);
     if (ascent.isOver()) stateMachine.performAction(End);
 }
 

@@ -1,10 +1,10 @@
 #pragma once
 
 #include "display/image.hpp"
+#include "entities/glide.hpp"
 #include "entities/particles/particle_launch.hpp"
 #include "game_utils/state_machine.hpp"
 #include "levels/collisions/platforms/platform_collision.hpp"
-#include "levels/collisions/platforms/steady_move.hpp"
 #include "sprites/game_sprite.hpp"
 
 /// A rock that a jet of lava lifts, holds up for a while and drops. The rock carries the cat; the jet burns it.
@@ -35,7 +35,7 @@ private:
     const double GEISER_HEIGHT;
     StateMachine stateMachine;
     int stateFrames = 0;
-    SteadyMove ascent;
+    Glide ascent;
     double yVel = 0;
     /// The hop at the end of the rise is over.
     bool hasSettled = false;

@@ -45,15 +45,17 @@ bool YellowPlatformCollision::isPlacedNearerStart() const {
 }
 
 void YellowPlatformCollision::depart() {
-    leg = SteadyMove{.from = static_cast<double>(rail.start),
-                     .to = static_cast<double>(rail.end),
-                     .seconds = std::max(rail.spans() * SecondsPerSpan, ShortestLegSeconds)};
-    if (!IS_A_TO_B) std::swap(leg->from, leg->to);
+    const auto onRail = [this](double along) { return rail.isHorizontal() ? Point{along, yPos} : Point{xPos, along}; };
+    const Point from = onRail(IS_A_TO_B ? rail.start : rail.end);
+    const Point to = onRail(IS_A_TO_B ? rail.end : rail.start);
+    leg = Glide(from, to, std::max(rail.spans() * SecondsPerSpan, ShortestLegSeconds));
     IS_A_TO_B = !IS_A_TO_B;
     restedFrames = 0;
 }
 
 void YellowPlatformCollision::travel() {
-    (rail.isHorizontal() ? xPos : yPos) = roundToInt(leg->step());
+    const Point reached = leg->step();
+    xPos = roundToInt(reached.x);
+    yPos = roundToInt(reached.y);
     if (leg->isOver()) leg.reset();
 }

@@ -2,9 +2,9 @@
 
 #include <optional>
 
+#include "entities/glide.hpp"
 #include "levels/collisions/platforms/platform_collision.hpp"
 #include "levels/collisions/platforms/rail.hpp"
-#include "levels/collisions/platforms/steady_move.hpp"
 
 /// A platform that shuttles along its rail, and rests at each end. Without a rail it stays where it is.
 class YellowPlatformCollision : public PlatformCollision {
@@ -25,6 +25,6 @@ private:
     /// Whether the next leg leads from the rail's start to its end.
     bool IS_A_TO_B;
     /// Nothing while it rests.
-    std::optional<SteadyMove> leg;
+    std::optional<Glide> leg;
     int restedFrames = 0;
 };

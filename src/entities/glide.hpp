@@ -16,7 +16,8 @@ public:
     /// Moves on by a frame, and returns the place reached. A trip of no time is over at once.
     Point step() {
         elapsed = std::min(elapsed + TIME_PER_FRAME, seconds);
-        return isOver() ? to : from + (to - from) * easing(elapsed, 0, 1, seconds);
+        if (isOver()) return to;
+        return {easing(elapsed, from.x, to.x - from.x, seconds), easing(elapsed, from.y, to.y - from.y, seconds)};
     }
     bool isOver() const { return elapsed >= seconds; }
 
