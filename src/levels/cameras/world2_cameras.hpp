@@ -70,7 +70,7 @@ struct Level2_4Camera : AreaCamera {
                 RIGHT_MARGIN = 1328;
             })
             .to(LeftWell, [&] { return heroX() < 120; })
-            .to(Depths, [&] { return heroX() > 256 && heroY() > 768; });
+            .to(Depths, [&] { return heroX() > 256 && heroY() > depthsBegin(); });
         area(Depths).onEnter([&] { tweenY(880 - HEIGHT); }).to(LowFloor, [&] { return heroY() <= 736; });
         openOn(TopFloor);
         RIGHT_MARGIN = UpperFloorsEnd;
@@ -79,6 +79,9 @@ struct Level2_4Camera : AreaCamera {
 private:
     enum Place { TopFloor = 1, RightWell, MiddleFloor, LeftWell, LowFloor, Depths };
     static constexpr double UpperFloorsEnd = 702;
+
+    /// A swimming cat is held inside the view, and on a very low screen it could never sink to the usual line.
+    double depthsBegin() const { return std::min(768, 704 + HALF_HEIGHT - 2 * TileSize); }
 };
 
 /// The village has three storeys: the quay, the harbour under it and the roofs over it.
