@@ -91,6 +91,12 @@ void LevelTest::placeHero(double x, double y) {
     settleCamera();
 }
 
+int LevelTest::shownOnTop() {
+    int count = 0;
+    Utils.topWorld->forEachChild([&](const Node& child) { count += child.visible; });
+    return count;
+}
+
 void LevelTest::screenshot(const std::string& name, int zoom) {
     Container grid;
     Utils.backWorld->addChildAtBack(grid);

@@ -52,6 +52,8 @@ protected:
     Hero& hero() const { return level->hero(); }
     ScreenCamera& camera() const { return *level->camera; }
     int timesPlayed(std::string_view effect) const { return platform.audio.timesPlayed(effect); }
+    /// How many things show on the layer in front of the cat.
+    static int shownOnTop();
 
     /// As `GameTest::screenshot`, with the collision grid made visible.
     void screenshot(const std::string& name, int zoom = 3);

@@ -56,10 +56,7 @@ CanyonWalkingMoleEnemy::CanyonWalkingMoleEnemy(Level& level, const EnemyRecord& 
 void CanyonWalkingMoleEnemy::update() {
     Enemy::update();
     updateState();
-    yVel += Gravity;
-    xVel *= Friction;
-    integratePosition();
-    collideWithTiles();
+    moveOnFoot(Gravity, Friction);
 }
 
 void CanyonWalkingMoleEnemy::updateState() {

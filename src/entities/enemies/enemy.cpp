@@ -148,6 +148,13 @@ void Enemy::turnAfterClip() {
     stateMachine.performAction(EnemyAction::End);
 }
 
+void Enemy::moveOnFoot(double gravity, double friction) {
+    yVel += gravity;
+    xVel *= friction;
+    integratePosition();
+    collideWithTiles();
+}
+
 bool Enemy::isAtPathEnd() const {
     return DIRECTION == LEFT ? xPos <= path_start_x : xPos + WIDTH >= path_end_x;
 }

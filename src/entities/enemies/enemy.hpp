@@ -71,6 +71,8 @@ protected:
     void performAfterClip(Action action = EnemyAction::End);
     /// The usual turning state: once its clip has played, faces the other way and ends.
     void turnAfterClip();
+    /// The end of a walker's frame: it falls, slows, moves and meets the grid.
+    void moveOnFoot(double gravity, double friction);
 
     /// Whether a touch counts now: the enemy is in the fight, and the cat has not only just been hit.
     bool canTouch(const Hero& hero) const;
@@ -80,7 +82,6 @@ protected:
     void startShotBlink();
 
     bool hasHorizontalPath() const { return path_end_x != path_start_x; }
-    bool hasVerticalPath() const { return path_end_y != path_start_y; }
     /// Whether the enemy's front has reached the end of the horizontal path that it faces.
     bool isAtPathEnd() const;
     /// Puts an enemy that has gone past that end back on it, and returns whether its walk is over.

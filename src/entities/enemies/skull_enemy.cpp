@@ -70,10 +70,7 @@ SkullEnemy::SkullEnemy(Level& level, const EnemyRecord& record)
 void SkullEnemy::update() {
     Enemy::update();
     updateState();
-    yVel += Gravity;
-    xVel *= Friction;
-    integratePosition();
-    collideWithTiles();
+    moveOnFoot(Gravity, Friction);
 }
 
 void SkullEnemy::updateState() {

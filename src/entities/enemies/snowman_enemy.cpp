@@ -31,10 +31,7 @@ SnowmanEnemy::SnowmanEnemy(Level& level, const EnemyRecord& record) : Enemy(leve
 void SnowmanEnemy::update() {
     Enemy::update();
     updateState();
-    xVel *= Friction;
-    yVel += Gravity;
-    integratePosition();
-    collideWithTiles();
+    moveOnFoot(Gravity, Friction);
 }
 
 void SnowmanEnemy::updateState() {

@@ -118,6 +118,16 @@ TEST_F(Spider, TheLateOneSitsOutHalfARound) {
     EXPECT_NEAR(stepUntilEnemy("IS_GOING_DOWN_STATE"), 60 + 45 + 60, 1);
 }
 
+TEST_F(Spider, ItsWebBlinksWithItAndIsBackAfterAReset) {
+    start(inTheAir("SpiderScript1", "spider_3_1"));
+    const int withWeb = shownOnTop();
+    enemy().hit();
+    stepUntil([&] { return !enemy().sprite->visible; });
+    EXPECT_EQ(shownOnTop(), withWeb - 2);
+    enemy().reset();
+    EXPECT_EQ(shownOnTop(), withWeb);
+}
+
 using Wasp = EnemyTest;
 
 TEST_F(Wasp, HoversDivesAtWhereTheCatWasAndReturns) {

@@ -117,6 +117,26 @@ TEST_F(ShootingEnemies, TheRunnerOfTheFirstBeachBoltsAtTheMarkAndIsBackAfterARes
     EXPECT_EQ(state(), "IS_LAUGHING_STATE");
 }
 
+TEST_F(ShootingEnemies, ARunnerFleesTheGreyCatUpHighOrFarIntoALevelAnyCatThatComesNear) {
+    const struct {
+        double x;
+        Cat cat;
+        Point heroFromMonkey;
+        bool flees;
+    } cases[] = {{296, Cat::Grey, {-60, -59}, true},
+                 {296, Cat::Grey, {-60, -58}, false},
+                 {296, Cat::Big, {-60, -59}, false},
+                 {2000, Cat::Big, {-95, 0}, true},
+                 {2000, Cat::Grey, {-96, -59}, false}};
+    for (const auto& [x, cat, heroFromMonkey, flees] : cases) {
+        start(TestLayout::flat(140, 16).add({"MonkeyScript1", "", x, Floor - 16}), cat);
+        const Point spot = enemy().position() + heroFromMonkey;
+        placeHero(spot.x, spot.y);
+        step();
+        EXPECT_EQ(state() == "IS_SURPRISED_STATE", flees) << spot.x << ", " << spot.y;
+    }
+}
+
 TEST_F(ShootingEnemies, AStungRunnerFlees) {
     start(plain("MonkeyScript1"));
     placeHeroBeside(60);

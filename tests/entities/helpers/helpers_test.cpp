@@ -63,6 +63,25 @@ TEST_F(Helpers, EachHatchesFollowsTurnsWithTheCatAndLeavesAtTheGoal) {
     }
 }
 
+TEST_F(Helpers, AFaintCopyShowsThroughSceneryAndDarkness) {
+    startWithHelper(Ghost, {ledge()});
+    step(60);
+    const int inTheOpen = shownOnTop();
+
+    Utils.IS_DARK = true;
+    level->updateScreenPositions();
+    EXPECT_EQ(shownOnTop(), inTheOpen + 1);
+
+    Utils.IS_DARK = false;
+    level->updateScreenPositions();
+    EXPECT_EQ(shownOnTop(), inTheOpen);
+
+    helper().xPos = ledge().x;
+    helper().yPos = ledge().y;
+    level->updateScreenPositions();
+    EXPECT_EQ(shownOnTop(), inTheOpen + 1);
+}
+
 TEST_F(Helpers, ASummonsCostsOneItemAndReplacesTheHelperWhereItIs) {
     Utils.Slot.playerInventory[LevelItems::ITEM_GHOST_HELPER] = 2;
     startWithHelper(Seed);
