@@ -1,22 +1,14 @@
 #include "levels/cameras/world4_cameras.hpp"
-#include "support/script_test.hpp"
+#include "support/area_camera_test.hpp"
 
 namespace {
 
-class SnowfieldCameraTest : public ScriptTest {
+class SnowfieldCameraTest : public AreaCameraTest {
 protected:
-    template <class Camera>
-    AreaCamera& startWith(int columns, int rows) {
-        level = createLevel(TestLayout::flat(columns, rows), {.camera = make<Camera>()});
-        return static_cast<AreaCamera&>(camera());
-    }
-
-    /// Holds the cat at a place, and runs the camera alone.
-    void watch(double x, double y, bool isInUpdraft = false, int frames = 400) {
-        hero().xPos = x;
-        hero().yPos = y;
+    /// As `watch`, with the cat in an updraft or out of one.
+    void watchIn(bool isInUpdraft, double x, double y, int frames = 400) {
         hero().IS_IN_AIR = isInUpdraft;
-        while (frames-- > 0) camera().update();
+        watch(x, y, frames);
     }
 
     double bottom(const AreaCamera& view) const { return view.y + view.HEIGHT; }
@@ -25,24 +17,24 @@ protected:
 TEST_F(SnowfieldCameraTest, OnlyTheUpdraftTakesTheViewBetweenTheLakeAndTheRidge) {
     const AreaCamera& view = startWith<Level4_1Camera>(180, 40);
     const double levelLeft = view.LEFT_MARGIN;
-    watch(1060, 480);
+    watchIn(false, 1060, 480);
     EXPECT_EQ(bottom(view), 544);
 
-    watch(1060, 200, true);
+    watchIn(true, 1060, 200);
     EXPECT_EQ(view.area.current(), Level4_1Camera::Updraft);
     EXPECT_EQ(view.TOP_MARGIN, 64);
     EXPECT_EQ(view.LEFT_MARGIN, 816);
 
-    watch(1180, 300);
+    watchIn(false, 1180, 300);
     EXPECT_EQ(bottom(view), 368);
     EXPECT_EQ(view.LEFT_MARGIN, 816);
-    watch(1140, 300);
+    watchIn(false, 1140, 300);
     EXPECT_EQ(view.area.current(), Level4_1Camera::Ridge);
-    watch(1140, 300, true);
+    watchIn(true, 1140, 300);
     EXPECT_EQ(view.area.current(), Level4_1Camera::Updraft);
 
-    watch(1000, 400, true);
-    watch(1000, 400, false, 1);
+    watchIn(true, 1000, 400);
+    watchIn(false, 1000, 400, 1);
     EXPECT_EQ(view.area.current(), Level4_1Camera::Snowfield);
     EXPECT_EQ(view.LEFT_MARGIN, levelLeft);
     EXPECT_EQ(view.TOP_MARGIN, 64);
@@ -86,7 +78,7 @@ TEST_F(SnowfieldCameraTest, TheSnowmenShowCentresOnThePotOnce) {
     watch(300, 496);
     cueCamera(*level, CameraCue::Center);
     cueCamera(*level, CameraCue::Center);
-    watch(300, 496, false, 121);
+    watch(300, 496, 121);
     EXPECT_EQ(view.x, 408 - view.HALF_WIDTH);
     EXPECT_EQ(bottom(view), 528);
     cueCamera(*level, CameraCue::Uncenter);
