@@ -3,7 +3,7 @@
 #include "levels/cameras/area_camera.hpp"
 #include "support/script_test.hpp"
 
-/// Runs a scripted camera over an empty level of the given size, with the cat put where a test wants it.
+/// A flat level of the given size under a scripted camera, whose cat can be held anywhere.
 class AreaCameraTest : public ScriptTest {
 protected:
     template <class Camera>
