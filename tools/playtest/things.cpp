@@ -36,7 +36,7 @@ void add(const Entity& entity, std::vector<Thing>& things) {
 std::vector<Thing> thingsIn(const Level& level) {
     std::vector<Thing> things;
     for (const Collision& object : level.collisionsManager->collisions) {
-        if (object.active) things.push_back({&object, &typeid(object), object.position()});
+        if (object.active) things.push_back({&object, &typeid(object), object.position(), object.phase()});
     }
     for (const auto* wheel : level.collisionsManager->collisions.all<CircularEngineCollision>()) {
         if (!wheel->active) continue;

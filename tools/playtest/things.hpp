@@ -16,7 +16,7 @@ struct Thing {
     const void* identity;
     const std::type_info* type;
     Point position;
-    /// Only creatures and pick-ups tell their state.
+    /// Creatures, pick-ups, and the objects that keep time tell their state.
     State state;
 };
 

@@ -4,6 +4,7 @@
 
 #include "base/geometry.hpp"
 #include "base/handle.hpp"
+#include "game_utils/state_machine.hpp"
 #include "levels/tile_value.hpp"
 
 class Container;
@@ -35,6 +36,8 @@ public:
 
     /// Whether it may catch a cat that has stepped off another platform in the same frame.
     virtual bool takesOverRiders() const { return false; }
+    /// What one that keeps time is doing now, such as a brick's glow or a jet's rise; none for the rest.
+    virtual State phase() const { return {}; }
 
     Point position() const { return {xPos, yPos}; }
     /// The `WIDTH` by `HEIGHT` body, in level pixels.

@@ -2,6 +2,7 @@
 #include "levels/items/butterfly_item.hpp"
 #include "levels/items/items_manager.hpp"
 #include "levels/worlds/triggers.hpp"
+#include "support/area_camera_test.hpp"
 #include "support/endless_cutscene.hpp"
 #include "support/script_test.hpp"
 
@@ -79,22 +80,6 @@ TEST(AreaMachineTest, AFrameTakesOneWayOutAndStillFinishesTheOldAreasWork) {
     EXPECT_EQ(log, "<?><2>3");
     EXPECT_EQ(area.last(), 2);
 }
-
-class AreaCameraTest : public ScriptTest {
-protected:
-    template <class Camera>
-    AreaCamera& startWith(int columns, int rows) {
-        level = createLevel(TestLayout::flat(columns, rows), {.camera = make<Camera>()});
-        return static_cast<AreaCamera&>(camera());
-    }
-
-    /// Holds the cat at a place, and runs the camera alone.
-    void watch(double x, double y, int frames = 300) {
-        hero().xPos = x;
-        hero().yPos = y;
-        while (frames-- > 0) camera().update();
-    }
-};
 
 TEST_F(AreaCameraTest, ALevelOpensFramedAndPansOnCue) {
     const AreaCamera& view = startWith<Level1_9Camera>(60, 16);

@@ -12,6 +12,7 @@ public:
     void update() override;
     void checkEntitiesCollision() override;
     void reset() override;
+    State phase() const override { return stateMachine.currentState(); }
 
 private:
     void startMelting() override;

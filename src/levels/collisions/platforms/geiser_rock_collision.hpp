@@ -16,6 +16,7 @@ public:
     void checkEntitiesCollision() override;
     void updateScreenPosition(const ScreenCamera& camera) override;
     void reset() override;
+    State phase() const override { return stateMachine.currentState(); }
 
 private:
     void buildStateMachine();
