@@ -4,7 +4,6 @@
 #include "levels/worlds/triggers.hpp"
 #include "support/area_camera_test.hpp"
 #include "support/endless_cutscene.hpp"
-#include "support/script_test.hpp"
 
 namespace {
 
