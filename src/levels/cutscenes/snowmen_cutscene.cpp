@@ -27,9 +27,8 @@ constexpr int ShakeUntil = 120;
 constexpr int SettledAt = 150;
 /// The pot moves a pixel to one side or the other on every third frame of the shake.
 constexpr int ShakeBeat = 3;
-/// A rise or a fall; the time is summed frame by frame, in doubles.
+/// A rise or a fall.
 constexpr double MoveSeconds = 0.25;
-constexpr double FrameSeconds = 1.0 / 60;
 /// Frames that a face stays up, after the one in which its rise ends.
 constexpr int FrameUp = 36;
 
