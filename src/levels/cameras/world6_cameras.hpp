@@ -154,7 +154,11 @@ struct Level6_8Camera : AreaCamera {
     enum Area { Start = 1, Pit, Lair, Chase };
 
     explicit Level6_8Camera(Level& level) : AreaCamera(level) {
-        area(Start).onEnter([&] { tweenY(272 - HEIGHT); }).to(Pit, [&] { return heroY() >= 288; });
+        // Also as soon as the framed cat begins to drop out of the view's bottom, which lies 16 above the pit's own
+        // test: otherwise it falls unseen through that band.
+        area(Start)
+            .onEnter([&] { tweenY(272 - HEIGHT); })
+            .to(Pit, [&] { return heroY() >= 288 || (hasTweenYEnded() && heroY() + Hero::Size > yPos() + HEIGHT); });
         area(Pit)
             .onEnter([&] {
                 centreY();
