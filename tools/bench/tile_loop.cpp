@@ -1,11 +1,10 @@
 // A bare loop of SDL that draws 400 tiles sixty times a second in a 1280x720 window: what the game's cost in the
-// window is measured against. It picks its renderer as the game does.
+// window is measured against. It picks its renderer as the game does, and shares nothing else with it.
 //
 //   tile-loop SECONDS
 //
 // prints the frames a second, the share of a core used and the resident megabytes, after two seconds of warming up.
 #include <SDL.h>
-#include <SDL_opengl.h>
 #include <sys/resource.h>
 #include <unistd.h>
 
@@ -15,6 +14,8 @@
 #include <string_view>
 #include <thread>
 #include <vector>
+
+#include "platform/sdl/emulated_opengl.hpp"
 
 namespace {
 
@@ -37,15 +38,6 @@ double residentMegabytes() {
         std::fclose(statm);
     }
     return resident * static_cast<double>(sysconf(_SC_PAGESIZE)) / (1024 * 1024);
-}
-
-bool isEmulatedOpenGl() {
-    if (!SDL_GL_GetCurrentContext()) return false;
-    const auto getString = reinterpret_cast<decltype(&glGetString)>(SDL_GL_GetProcAddress("glGetString"));
-    const GLubyte* name = getString ? getString(GL_RENDERER) : nullptr;
-    if (!name) return false;
-    const std::string_view device = reinterpret_cast<const char*>(name);
-    return device.starts_with("llvmpipe") || device.starts_with("softpipe");
 }
 
 SDL_Renderer* openRenderer(SDL_Window* window) {
