@@ -44,6 +44,14 @@ void DecorationsManager::updateScreenPositions(const ScreenCamera& camera) {
     for (Decoration& decoration : decorations) decoration.updateScreenPosition(camera);
 }
 
+std::vector<BlownDecoration*> DecorationsManager::blowables(DecorationType type) const {
+    std::vector<BlownDecoration*> found;
+    decorations.forEachOf<BlownDecoration>([&](BlownDecoration& prop) {
+        if (prop.type == type) found.push_back(&prop);
+    });
+    return found;
+}
+
 int DecorationsManager::countBlown(DecorationType type) const {
     int count = 0;
     decorations.forEachOf<BlownDecoration>([&](const BlownDecoration& prop) {

@@ -16,6 +16,8 @@ public:
     void shake();
     void updateScreenPositions(const ScreenCamera& camera);
 
+    /// The props of one type that the cat can blow over, standing or not.
+    std::vector<BlownDecoration*> blowables(DecorationType type) const;
     /// How many props of one type the cat has blown over.
     int countBlown(DecorationType type) const;
 
