@@ -161,7 +161,7 @@ TEST(LayoutCheck, RefusesWhatWouldBreakTheLevel) {
         {box("air", 48, 192, 16, 16), sound, "the walk in needs level floor"},
         {box("air", 480, 192, 16, 32), sound, "the bottom is open at (480, 208)"},
         {line("grass", "128,192 144,176") + box("wood", 144, 128, 32, 64), sound, "runs into a wall"},
-        {"", exit + hero + rest, "exactly one BellScript named \"item_0\""},
+        {"", exit + hero + rest, "exactly one BellScript named \"bell_0\""},
         {"", sound + named("KeyScript", "key_1", 200), "places no such thing in slot 1"},
         {box("CoinScript", 200, 192), sound, "buried"},
         {"", sound + box("BottleScript", 200, 0), "needs a ButterflyScript1"},

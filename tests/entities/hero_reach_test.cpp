@@ -1,5 +1,7 @@
 // How far the cats get. Every level is built to these figures.
 
+#include <array>
+
 #include "levels/level_data.hpp"
 #include "support/level_test.hpp"
 
@@ -138,20 +140,46 @@ TEST_F(HeroReach, JumpsOneFixedArcThatOnlyHoldingBothSidesShortens) {
     EXPECT_LT(distanceUntil([&] { return hero().isIn(Falling); }), 40);
 }
 
-TEST_F(HeroReach, CrossesGapsUpToItsLimit) {
+TEST_F(HeroReach, CrossesGapsAsWideAsTheDesignGuideSays) {
+    // How much higher the far ledge is, and the widest gap in tiles that each cat lands across or catches the wall of.
+    constexpr std::array rises{6, 4, 2, 1, 0, -1, -2, -4, -8};
+    using Widths = std::array<int, rises.size()>;
+    constexpr Widths anyLanding{0, 0, 0, 6, 7, 8, 9, 10, 13};
+    constexpr Widths anyCatch{0, 7, 9, 9, 10, 11, 11, 13, 15};
     const struct {
         Cat cat;
-        int rise;
-        int widestLanding;
-        int widestCatch;
-    } cases[] = {{Cat::Grey, 0, 7, 12},   {Cat::Small, 0, 7, 10},  {Cat::Big, 1, 6, 9},
-                 {Cat::Dark, -4, 10, 13}, {Cat::Glide, 0, 11, 17}, {Cat::Glide, -4, 17, 21}};
+        Widths landing;
+        Widths catching;
+    } cases[] = {
+        {Cat::Grey, anyLanding, {8, 9, 11, 11, 12, 13, 13, 15, 18}},
+        {Cat::Big, anyLanding, {0, 7, 9, 9, 10, 11, 11, 13, 16}},
+        {Cat::Water, anyLanding, anyCatch},
+        {Cat::Dark, anyLanding, anyCatch},
+        {Cat::Small, anyLanding, anyCatch},
+        {Cat::Glide, {0, 0, 0, 8, 11, 12, 14, 17, 21}, {0, 10, 14, 15, 17, 18, 19, 21, 24}},
+    };
     for (const auto& c : cases) {
-        SCOPED_TRACE(testing::Message() << "cat " << static_cast<int>(c.cat) << ", rise " << c.rise);
-        EXPECT_EQ(jumpGap(c.cat, c.widestLanding, c.rise), Crossing::Lands);
-        EXPECT_EQ(jumpGap(c.cat, c.widestLanding + 1, c.rise), Crossing::Catches);
-        EXPECT_EQ(jumpGap(c.cat, c.widestCatch, c.rise), Crossing::Catches);
-        EXPECT_EQ(jumpGap(c.cat, c.widestCatch + 1, c.rise), Crossing::Falls);
+        Widths landing{}, catching{};
+        for (std::size_t i = 0; i < rises.size(); ++i) {
+            for (int gap = 1; gap <= 26; ++gap) {
+                const Crossing crossing = jumpGap(c.cat, gap, rises[i]);
+                if (crossing == Crossing::Lands) landing[i] = gap;
+                if (crossing != Crossing::Falls) catching[i] = gap;
+            }
+        }
+        EXPECT_EQ(landing, c.landing) << "cat " << static_cast<int>(c.cat);
+        EXPECT_EQ(catching, c.catching) << "cat " << static_cast<int>(c.cat);
+    }
+}
+
+TEST_F(HeroReach, WalkingOffAnEdgeCrossesTwoTilesByCatchingTheWall) {
+    for (const auto& [gap, crosses] : {std::pair{2, true}, {3, false}}) {
+        startOnLedge(Cat::Grey);
+        fill(EdgeColumn + gap, 50, FloorRow);
+        hold(RIGHT);
+        stepUntil([&] { return hero().xPos > (EdgeColumn + gap + 2) * TileSize || hero().yPos > StandingY + 100; });
+        release(RIGHT);
+        EXPECT_EQ(standsOnRow(FloorRow), crosses) << gap;
     }
 }
 
@@ -161,6 +189,27 @@ TEST_F(HeroReach, TheGreyCatClimbsSixRowsAndTheOthersThree) {
         EXPECT_TRUE(climbsWall(cat, highest)) << static_cast<int>(cat);
         EXPECT_FALSE(climbsWall(cat, highest + 1)) << static_cast<int>(cat);
     }
+}
+
+TEST_F(HeroReach, AWallJumpRisesFiftyOneAndIsLevelAgainSeventyFiveOut) {
+    startOnLedge(Cat::Grey);
+    fill(EdgeColumn, 50, 1);
+    hold(RIGHT);
+    stepUntil([&] { return hero().isIn(Drifting) && hero().yVel >= -0.2; });
+    release(RIGHT);
+    const Point from = hero().position();
+    hold(LEFT);
+    step();
+    ASSERT_TRUE(hero().isIn(WallJumping));
+    Point peak = from;
+    stepUntil([&] {
+        if (hero().yPos < peak.y) peak = hero().position();
+        return hero().yVel > 0 && hero().yPos >= from.y;
+    });
+    release(LEFT);
+    EXPECT_NEAR(from.y - peak.y, 51, 1);
+    EXPECT_NEAR(from.x - peak.x, 45, 1);
+    EXPECT_NEAR(from.x - hero().xPos, 75, 1);
 }
 
 TEST_F(HeroReach, WallJumpsUpAShaftOfFiveButNotOfSeven) {

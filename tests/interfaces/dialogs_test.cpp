@@ -58,6 +58,22 @@ protected:
     static auto glyphsShown(const Dialog& dialog) {
         return std::ranges::count(shown<Image>(dialog), 8, &Image::pivotY);
     }
+    /// How many of the balloon's pixels on the screen are of a kind.
+    int pixelsOf(const Dialog& dialog, const std::function<bool(Color)>& isOfKind) {
+        const Rect box = dialog.bounds();
+        int count = 0;
+        for (int y = truncToInt(box.y); y < truncToInt(box.bottom()); ++y) {
+            for (int x = truncToInt(box.x); x < truncToInt(box.right()); ++x) count += isOfKind(colorAt(x, y));
+        }
+        return count;
+    }
+    static int red(Color color) { return (color >> 16) & 0xFF; }
+    static int green(Color color) { return (color >> 8) & 0xFF; }
+    static int blue(Color color) { return color & 0xFF; }
+    static bool isRed(Color color) { return red(color) > green(color) + 100 && red(color) > blue(color) + 100; }
+    /// Cyan on the pale ink, unlike the sky.
+    static bool isCyan(Color color) { return blue(color) > red(color) + 60 && blue(color) > green(color) + 60; }
+    static bool isInk(Color color) { return red(color) + green(color) + blue(color) < 400; }
 
     int completions = 0;
 };
@@ -99,6 +115,23 @@ TEST_F(DialogsTest, AnyTextIsCutIntoPagesAndEndsWithOneCallback) {
         EXPECT_EQ(read(dialog), pages) << text;
         EXPECT_EQ(completions, 1) << text;
     }
+}
+
+TEST_F(DialogsTest, EachPageShowsItsOwnColours) {
+    startCutscene();
+    const Handle<Dialog> dialog =
+        say("[red] hot [/red] words [shake] shiver [/shake] and [wave] sway [/wave] on the [line] first page [br] "
+            "[cyan] cool [/cyan] words on the second");
+    finishPage(dialog);
+    screenshot("balloon_page_1");
+    EXPECT_GT(pixelsOf(*dialog, isRed), 20);
+    EXPECT_EQ(pixelsOf(*dialog, isCyan), 0);
+    tapScreen();
+    finishPage(dialog);
+    screenshot("balloon_page_2");
+    EXPECT_EQ(pixelsOf(*dialog, isRed), 0);
+    EXPECT_GT(pixelsOf(*dialog, isCyan), 20);
+    EXPECT_EQ(read(dialog), 1);
 }
 
 TEST_F(DialogsTest, ItWaitsGrowsAndTypesAGlyphEverySecondFrameUntilATap) {
@@ -208,14 +241,26 @@ TEST_F(DialogsTest, TheRateButtonAsksForThePromptAndPaysOnlyOnce) {
 }
 
 TEST_F(DialogsTest, InTheSystemFontATextIsOnePageThatShowsAtOnce) {
-    Utils.Lang = Language::Russian;
+    const struct {
+        Language language;
+        std::string_view text, name;
+    } cases[] = {
+        {Language::Russian, "Кто-то унёс все колокольчики! [br] Найди их, пожалуйста.", "balloon_ru"},
+        {Language::Japanese, "だれかが鈴をぜんぶ持っていってしまいました。さがしてくれませんか？", "balloon_ja"},
+    };
     Utils.EnableFontStrings = true;
     startCutscene();
-    const Handle<Dialog> dialog = say("Кто-то унёс все колокольчики! [br] Найди их, пожалуйста.");
-    EXPECT_LE(dialog->WIDTH, 160);
-    EXPECT_GT(dialog->HEIGHT, 33);
-    EXPECT_EQ(stepUntil([&] { return dialog->isWaitingForInput(); }), 1 + 6 + 1);
-    EXPECT_EQ(read(dialog), 1);
+    for (const auto& [language, text, name] : cases) {
+        SCOPED_TRACE(name);
+        Utils.Lang = language;
+        const Handle<Dialog> dialog = say(text);
+        EXPECT_LE(dialog->WIDTH, 160);
+        EXPECT_GT(dialog->HEIGHT, 33);
+        EXPECT_EQ(stepUntil([&] { return dialog->isWaitingForInput(); }), 1 + 6 + 1);
+        screenshot(std::string(name));
+        EXPECT_GT(pixelsOf(*dialog, isInk), 30) << "its letters";
+        EXPECT_EQ(read(dialog), 1);
+    }
     EXPECT_EQ(read(say("[wave] мяу")), 0);
-    EXPECT_EQ(completions, 2);
+    EXPECT_EQ(completions, 3);
 }

@@ -1,6 +1,7 @@
 #include "interfaces/hud.hpp"
 
 #include "game_utils/level_items.hpp"
+#include "interfaces/items_strip.hpp"
 #include "interfaces/sound_hud.hpp"
 #include "support/endless_cutscene.hpp"
 #include "support/level_test.hpp"
@@ -8,6 +9,15 @@
 using namespace LevelItems;
 
 namespace {
+
+const ItemsStrip* findStrip(const Node& node) {
+    if (const auto* strip = dynamic_cast<const ItemsStrip*>(&node)) return strip;
+    const ItemsStrip* found = nullptr;
+    if (const auto* container = dynamic_cast<const Container*>(&node)) {
+        container->forEachChild([&](const Node& child) { found = found ? found : findStrip(child); });
+    }
+    return found;
+}
 
 class HudTest : public LevelTest {
 protected:
@@ -149,4 +159,19 @@ TEST_F(HudTest, TheHintBlinksWhenABalloonHasWaitedLongAndEndsAtATap) {
     }
     platform.tap(Point{960, 540});
     EXPECT_FALSE(isHintShown());
+}
+
+TEST_F(HudTest, InPlayTheStripComesDownBetweenTheButtons) {
+    Utils.Slot.playerInventory[ITEM_BIG_CAT] = 1;
+    Utils.Slot.playerInventory[ITEM_ICE_BIRD_HELPER] = 1;
+    Utils.CurrentLevel = 2;
+    start();
+    stepOnCatSpot();
+    Utils.ItemCollected(1);
+    step(31 + 16 + 1);
+    const Rect strip = findStrip(stage)->bounds();
+    EXPECT_EQ(strip.y, 4);
+    EXPECT_GE(strip.x, controls().helperButton.bounds().right());
+    EXPECT_LE(strip.right(), controls().pauseButton.bounds().x);
+    screenshot("hud_strip");
 }

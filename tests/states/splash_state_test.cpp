@@ -1,9 +1,15 @@
 #include "states/title/splash_state.hpp"
 
+#include <algorithm>
+#include <vector>
+
 #include <gmock/gmock.h>
 
+#include "display/button.hpp"
+#include "display/container.hpp"
 #include "game.hpp"
 #include "game_utils/save_manager.hpp"
+#include "platform/deployment.hpp"
 #include "states/intro/intro_state.hpp"
 #include "states/map_state.hpp"
 #include "states/title/settings_credits_panel.hpp"
@@ -166,6 +172,74 @@ TEST_F(TouchTitle, TheServiceButtonsOpenTheirViewsOnlyForAPlayerWhoIsSignedIn) {
     EXPECT_THAT(platform.gameServices.viewsShown, ElementsAre("achievements", "leaderboards"));
     EXPECT_EQ(game->fade(), nullptr);
 }
+
+/// The settings, its reset question and the exit question, on the desktop and on touch screens of two shapes.
+class TitlePanelScreens : public Title, public testing::WithParamInterface<ScreenSize> {
+protected:
+    TitlePanelScreens()
+        : Title({.edition = GetParam() == DesktopScreen ? Edition::Desktop : Edition::Touch}, GetParam()) {}
+
+    void look(const std::string& name) { screenshot(name + "-" + std::to_string(GetParam().width), 2); }
+
+    /// Every button that shows, on the title and on its open panel.
+    static void collectButtons(const Node& node, std::vector<const Button*>& found) {
+        const auto* container = dynamic_cast<const Container*>(&node);
+        if (!node.visible || !container) return;
+        if (const auto* button = dynamic_cast<const Button*>(&node)) found.push_back(button);
+        container->forEachChild([&](const Node& child) { collectButtons(child, found); });
+    }
+    const Button* named(std::string_view name) {
+        std::vector<const Button*> buttons;
+        collectButtons(stage, buttons);
+        const auto it = std::ranges::find(buttons, name, &Button::name);
+        return it == buttons.end() ? nullptr : *it;
+    }
+    void tapOn(std::string_view name) {
+        const Button* button = named(name);
+        ASSERT_NE(button, nullptr) << name;
+        const Rect box = button->upFace.localBounds();
+        platform.tap(button->upFace.localToGlobal({box.x + box.width / 2, box.y + box.height / 2}));
+        run(20);
+    }
+    void expectAllOnScreen(const std::string& panel) {
+        std::vector<const Button*> buttons;
+        collectButtons(stage, buttons);
+        const Rect screen(0, 0, stage.stageWidth, stage.stageHeight);
+        for (const Button* button : buttons) {
+            const Rect box = button->upFace.localBounds();
+            const Point corners[]{button->upFace.localToGlobal({box.x, box.y}),
+                                  button->upFace.localToGlobal({box.right() - 1, box.bottom() - 1})};
+            for (const Point corner : corners) EXPECT_TRUE(screen.contains(corner)) << panel << ' ' << button->name;
+        }
+    }
+};
+
+TEST_P(TitlePanelScreens, EveryPanelOfTheTitleComesToRestOnTheScreen) {
+    enterAndSettle();
+    tap({Utils.WIDTH - 14.0, 16}, 120);
+    ASSERT_NE(named("reset"), nullptr);
+    look("title_settings");
+    expectAllOnScreen("settings");
+
+    tapOn("reset");
+    ASSERT_NE(named("yes"), nullptr);
+    look("title_reset");
+    expectAllOnScreen("reset");
+    tapOn("no");
+    back(20);
+    EXPECT_EQ(named("reset"), nullptr);
+
+    back(20);
+    ASSERT_NE(named("yes"), nullptr);
+    look("title_exit");
+    expectAllOnScreen("exit");
+    tapOn("no");
+    EXPECT_EQ(named("yes"), nullptr);
+    EXPECT_FALSE(platform.device.exited);
+}
+
+INSTANTIATE_TEST_SUITE_P(, TitlePanelScreens,
+                         testing::Values(DesktopScreen, ScreenSize{1280, 720}, ScreenSize{2400, 1080}));
 
 class Credits : public GameTest {
 protected:

@@ -6,6 +6,7 @@
 
 #include "assetc/common/words.hpp"
 #include "base/numbers.hpp"
+#include "game_utils/game_slot.hpp"
 
 namespace playtest {
 
@@ -35,7 +36,9 @@ std::vector<double> readNumbers(const std::string& option, std::string text, std
 }
 
 void readOption(const std::string& option, const std::string& value, Options& options) {
-    if (Numbers.contains(option)) {
+    if (option == "--revealed" && value == "all") {
+        options.revealed = LevelCount;
+    } else if (Numbers.contains(option)) {
         options.*Numbers.at(option) = truncToInt(readNumbers(option, value, 1)[0]);
     } else if (Texts.contains(option)) {
         options.*Texts.at(option) = value;

@@ -44,6 +44,7 @@ TEST_F(DarkManagerTest, AllIsEvenlyDarkButForTheLightEvenAtTheScreensEdge) {
     for (const double x : {0.0, 400.0}) {
         placeHero(x, hero().yPos);
         step(30);
+        screenshot("dark_cat_at_" + std::to_string(int(x)));
         const Point light = dark().lightCentre();
         const Color shade = colorAt(Utils.WIDTH - 1, 0);
         EXPECT_NE(shade, sky);

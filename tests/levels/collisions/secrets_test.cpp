@@ -3,6 +3,7 @@
 #include "levels/collisions/blocks/block_collision.hpp"
 #include "levels/collisions/collisions_manager.hpp"
 #include "levels/collisions/mistery_collision.hpp"
+#include "levels/level_data.hpp"
 #include "support/level_test.hpp"
 
 namespace {
@@ -85,6 +86,20 @@ TEST_F(DarkAreaTest, ACatWithoutALampIsRunBackOutOfEitherEnd) {
         EXPECT_NEAR(hero().centre().x, restsAt, 8);
         EXPECT_FALSE(level->IS_DARK);
     }
+}
+
+TEST_F(DarkAreaTest, ACatThatCannotGetOutIsPutAtTheEntrance) {
+    startBeforeCave(Cat::Grey);
+    placeHero(380, 96);
+    run(LEFT);
+    stepUntil([&] { return level->isInCutscene(); });
+    release(LEFT);
+    ASSERT_LE(hero().getAABB().right(), 336);
+    level->levelData->setTileValueToArea({336, 0, 16, 112}, TileValue::Solid);
+
+    EXPECT_LT(stepUntil([&] { return level->isPlaying(); }, 200), 200);
+    EXPECT_EQ(hero().centre().x, 336);
+    EXPECT_FALSE(level->isInputBlocked());
 }
 
 TEST_F(DarkAreaTest, TheShadesLiftForTheDarkCatUntilItHasLeft) {

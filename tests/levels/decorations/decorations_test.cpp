@@ -63,6 +63,7 @@ TEST_F(DecorationsTest, TheRunningCatBlowsAPropOverAndItsBitsFlyAhead) {
         startWith(row.symbol, row.type == Candle ? 24 : 16);
         run(RIGHT);
         passProp();
+        screenshot(std::string("blown_") + row.symbol);
 
         EXPECT_EQ(countBlown(row.type), 1);
         EXPECT_EQ(timesPlayed(row.type == OutsideBone ? "bone" : "decoration_blown"), 1);

@@ -74,8 +74,9 @@ void checkSlots(Inspection& level) {
         const std::string_view wanted = symbolOfSlot(level.level, slot);
         const auto fillsSlot = [&](const LayoutSymbol* item) { return item->getParam(1) == slot; };
         if (!wanted.empty() && std::ranges::count_if(placed, fillsSlot) != 1) {
-            level.fault("there must be exactly one " + std::string(wanted) + " named \"item_" + std::to_string(slot) +
-                        '"');
+            const std::string_view label = wanted == "BellScript" ? "bell_" : "key_";
+            level.fault("there must be exactly one " + std::string(wanted) + " named \"" + std::string(label) +
+                        std::to_string(slot) + '"');
         }
     }
 }
