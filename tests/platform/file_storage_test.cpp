@@ -38,9 +38,10 @@ TEST_F(FileStorageTest, AProcessKilledWhileSavingLeavesAWholeRecord) {
 
     std::mt19937 luck;
     std::set<std::size_t> sizesSeen;
+    int tornDrafts = 0;  // kills that landed in the middle of writing
     constexpr int Kills = 100;
-    // A slow disk is given longer and longer, until some save has gone through.
-    for (int kill = 0; kill < Kills || (sizesSeen.size() < 2 && kill < 10 * Kills); ++kill) {
+    // A slow disk is given longer and longer, until some save has gone through and some has been cut short.
+    for (int kill = 0; kill < Kills || ((sizesSeen.size() < 2 || tornDrafts == 0) && kill < 10 * Kills); ++kill) {
         const std::string& other = records[storage.read("save") == records[0] ? 1 : 0];
         const pid_t saver = fork();
         ASSERT_NE(saver, -1);
@@ -49,12 +50,16 @@ TEST_F(FileStorageTest, AProcessKilledWhileSavingLeavesAWholeRecord) {
         std::this_thread::sleep_for(std::chrono::microseconds(luck() % (2000 + 100 * kill)));
         ::kill(saver, SIGKILL);
         waitpid(saver, nullptr, 0);
+        std::error_code none;
+        const auto draftSize = fs::file_size(folder.path / "save.json.new", none);
+        tornDrafts += !none && draftSize > 0 && draftSize < other.size();
 
         const std::string found = storage.read("save").value_or("");
         ASSERT_TRUE(found == records[0] || found == records[1]) << found.size() << " bytes after kill " << kill;
         sizesSeen.insert(found.size());
     }
     EXPECT_EQ(sizesSeen.size(), 2U);
+    EXPECT_GT(tornDrafts, 0);
 }
 
 TEST_F(FileStorageTest, AFailedSaveKeepsTheOldFileAndSaysWhy) {

@@ -16,7 +16,7 @@ using testing::HasSubstr;
 
 /// Plays steps on the obstacle course beside this file, and gives what went wrong.
 std::string play(const std::string& steps, const Options& options = {}, const std::string& cat = "grey") {
-    static FreshAssets assets(std::filesystem::path(__FILE__).parent_path());
+    static FreshAssets assets(std::filesystem::path(ASSETS_SOURCE_DIR).parent_path() / "tests" / "playtest");
     std::ostringstream log;
     return RoutePlayer(assets, options, "test", log)
         .play(parseRoute("save cat " + cat + "\nlevel TestMap\n" + steps, "test.route"));

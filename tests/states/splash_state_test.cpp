@@ -216,7 +216,7 @@ protected:
 
 TEST_P(TitlePanelScreens, EveryPanelOfTheTitleComesToRestOnTheScreen) {
     enterAndSettle();
-    tap({Utils.WIDTH - 14.0, 16}, 20);
+    tap({Utils.WIDTH - 14.0, 16}, 120);
     ASSERT_NE(named("reset"), nullptr);
     look("title_settings");
     expectAllOnScreen("settings");
