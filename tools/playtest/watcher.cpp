@@ -44,7 +44,13 @@ void Watcher::record(const Level& level) {
                       std::to_string(roundToInt(hero.yPos)));
 }
 
-void Watcher::judge(const Level& level) const {
+namespace {
+
+constexpr int LongestUnnoticedAbsence = 4;
+
+}  // namespace
+
+void Watcher::judge(const Level& level) {
     const Hero& hero = level.hero();
     if (std::isnan(hero.xPos + hero.yPos + level.camera->x + level.camera->y)) {
         throw std::runtime_error("a position is not a number");
@@ -52,7 +58,8 @@ void Watcher::judge(const Level& level) const {
     if (hero.isDead() && !allowsDeath) throw std::runtime_error("the cat died");
     if (hero.isGold() && !allowsGold) throw std::runtime_error("the cat took the golden cat, which proves nothing");
 
-    if (isCatOutOfView(session, level)) {
+    unseenFrames = isCatOutOfView(session, level) ? unseenFrames + 1 : 0;
+    if (unseenFrames > LongestUnnoticedAbsence) {
         const Rect view = level.camera->getCameraRect();
         throw std::runtime_error("the cat left the view, which shows " + describe(Point{view.x, view.y}) + " to " +
                                  describe(Point{view.right(), view.bottom()}));

@@ -45,13 +45,16 @@ public:
 
 private:
     void record(const Level& level);
-    void judge(const Level& level) const;
+    void judge(const Level& level);
 
     const Session& session;
     /// Expires with its level, so that a second visit is told from the first.
     Handle<Container> visitedLayers;
     State state;
     std::vector<std::string> changes;
+    /// How long the cat has been out of view: a view that starts to pan as the cat crosses its edge shows it again
+    /// within a few frames, which no player notices.
+    int unseenFrames = 0;
 };
 
 }  // namespace playtest
