@@ -60,7 +60,7 @@ void DirectionsCutscene::showArrow() {
 }
 
 void DirectionsCutscene::drawArrow() {
-    const bool isUp = randomUnit() > 0.5;
+    const bool isUp = playLuck() > 0.5;
     upArrows += isUp;
     balloon.setPicture(isUp ? "balloonUp"_hud : "balloonDown"_hud);
     SoundSystem::PlaySound("red_platform");
