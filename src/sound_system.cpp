@@ -44,9 +44,18 @@ Audio& audio() {
     return Utils.platform->audio;
 }
 
-std::string pickAsset(SoundId sound) {
-    std::string asset(sound->asset);
-    if (sound->variants > 1) asset += '_' + std::to_string(1 + randomInt(sound->variants));
+/// Sounds are played in the middle of play, so the name is written where the last one was, and allocates nothing.
+std::string_view pickAsset(SoundId sound) {
+    static std::string asset = [] {
+        std::string room;
+        room.reserve(64);
+        return room;
+    }();
+    asset = sound->asset;
+    if (sound->variants > 1) {
+        asset += '_';
+        asset += std::to_string(1 + randomInt(sound->variants));
+    }
     return asset;
 }
 
@@ -71,7 +80,9 @@ MusicId levelMusic() {
 
 void InitSounds() {
     music = {};
+    // Every slot is there from the start, so that playing a sound never adds one.
     cooldowns.clear();
+    for (const SoundDef& sound : Sounds) cooldowns[sound.slot] = 0;
 }
 
 void Update() {

@@ -4,6 +4,7 @@
 #include <stdexcept>
 
 #include "assetc/common/command_line.hpp"
+#include "playtest/bench.hpp"
 #include "playtest/fresh_assets.hpp"
 #include "playtest/level_picture.hpp"
 #include "playtest/monkey.hpp"
@@ -80,6 +81,14 @@ void monkey(const assetc::Arguments& arguments) {
     std::cout << "ok level " << options.level << ": " << options.frames << " frames in " << visits << " visits\n";
 }
 
+void bench(const assetc::Arguments& arguments) {
+    runBench(parseOptions(arguments), std::cout);
+}
+
+void benchWindow(const assetc::Arguments& arguments) {
+    runBenchWindow(parseOptions(arguments), std::cout);
+}
+
 constexpr std::array Commands{
     assetc::Command{
         "run", "ROUTE... [--all] [--seed N] [--late N] [--touch] [--screen WxH] [--lang CODE] [--shots DIR] [--trace]",
@@ -88,6 +97,8 @@ constexpr std::array Commands{
                     "LEVEL|map OUT.png [--crop X,Y,W,H] [--zoom N] [--areas] [--plain] [--route ROUTE] [--revealed N]",
                     2, picture},
     assetc::Command{"monkey", "--level N [--seed N] [--frames N] [--touch]", 2, monkey},
+    assetc::Command{"bench", "", 0, bench},
+    assetc::Command{"bench-window", "--level N", 2, benchWindow},
 };
 
 }  // namespace

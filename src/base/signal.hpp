@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 #include <utility>
 
 #include "base/roster.hpp"
@@ -11,6 +12,15 @@ void callSafely(const Callback& callback, Args&&... args) {
     if (!callback) return;
     const Callback copy = callback;
     copy(std::forward<Args>(args)...);
+}
+
+/// The same for a callback that is shared, which is kept alive for the call without being copied: a copy of a
+/// `std::function` that holds more than a pointer or two allocates.
+template <class Function, class... Args>
+void callSafely(const std::shared_ptr<const Function>& callback, Args&&... args) {
+    if (!callback || !*callback) return;
+    const std::shared_ptr<const Function> kept = callback;
+    (*kept)(std::forward<Args>(args)...);
 }
 
 template <class... Args>
@@ -39,7 +49,7 @@ public:
     Listener(Signal<Args...>& signal, Callback onSignal) { connect(signal, std::move(onSignal)); }
 
     void connect(Signal<Args...>& signal, Callback onSignal) {
-        callback = std::move(onSignal);
+        callback = std::make_shared<const Callback>(std::move(onSignal));
         this->join(signal.listeners);
     }
 
@@ -47,5 +57,5 @@ public:
 
 private:
     friend Signal<Args...>;
-    Callback callback;
+    std::shared_ptr<const Callback> callback;
 };

@@ -81,6 +81,14 @@ public:
         return nullptr;
     }
 
+    /// Visits the objects of the class `U`, the oldest first. It makes no list, so it suits a question of every frame.
+    template <class U, class Visit>
+    void forEachOf(Visit visit) const {
+        for (T& object : *this) {
+            if (auto* match = dynamic_cast<U*>(&object)) visit(*match);
+        }
+    }
+
     /// The objects of the class `U`, the oldest first.
     template <class U>
     std::vector<U*> all() const {

@@ -7,7 +7,7 @@
 #include "base/trace.hpp"
 
 void StateMachine::setFunctionToState(State state, std::function<void()> onEnter) {
-    entries.push_back({state, std::move(onEnter)});
+    entries.push_back({state, std::make_shared<const std::function<void()>>(std::move(onEnter))});
 }
 
 void StateMachine::performAction(Action action) {

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <functional>
 #include <initializer_list>
+#include <memory>
 #include <span>
 #include <string_view>
 #include <vector>
@@ -61,7 +62,7 @@ public:
 private:
     struct Entry {
         State state;
-        std::function<void()> onEnter;
+        std::shared_ptr<const std::function<void()>> onEnter;
     };
 
     std::vector<Rule> rules;

@@ -10,6 +10,7 @@ BulletsManager::BulletsManager(Level& level) : level(level) {
 Bullet& BulletsManager::pushBullet(BulletKind kind, Point at, Point velocity, double friction) {
     Bullet& bullet = bullets[nextSlot];
     nextSlot = (nextSlot + 1) % bulletsAmount;
+    ++launches;
     bullet.assignNewValues(kind, at, velocity, friction);
     return bullet;
 }

@@ -24,9 +24,12 @@ public:
 
     /// Every slot, the free ones too.
     const std::deque<Bullet>& slots() const { return bullets; }
+    /// How many shots have been fired since the level began.
+    int launched() const { return launches; }
 
 private:
     Level& level;
     std::deque<Bullet> bullets;
     int nextSlot = 0;
+    int launches = 0;
 };

@@ -5,6 +5,7 @@
 Particle& ParticlesManager::pushParticle(const SpriteDef& kind, const ParticleLaunch& launch) {
     auto& slot = particles[nextSlot];
     nextSlot = (nextSlot + 1) % particlesAmount;
+    ++launches;
     slot = std::make_unique<Particle>(level, kind, launch);
 
     Container& layer = slot->sprite.is(FiftyCoinsParticleSprite) ? *Utils.gameMovie : container;

@@ -27,6 +27,8 @@ public:
 
     void update();
     void updateScreenPositions(const ScreenCamera& camera);
+    /// How many particles have been pushed since the level began.
+    int launched() const { return launches; }
     /// Keeps the reward label in front of the HUD.
     void updatePostScreenPositions();
 
@@ -76,6 +78,7 @@ private:
     Container& container;
     std::array<std::unique_ptr<Particle>, particlesAmount> particles;
     int nextSlot = 0;
+    int launches = 0;
     /// Bricks throw their debris along the two diagonals in turn.
     bool debrisFallsRight = true;
 };

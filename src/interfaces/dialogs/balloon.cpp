@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "interfaces/nine_slice.hpp"
+#include "picture.hpp"
 #include "utils.hpp"
 
 namespace {
@@ -27,25 +27,11 @@ constexpr int ArrowMiddle = 3;
 constexpr int ArrowOverlap = 2;
 
 /// Puts a picture at a corner or an edge of the frame, mirrored so that its top left side is outermost.
-Image& addPiece(Container& pieces, Picture picture, Point outside, Point facing) {
-    Image& piece = pieces.emplace<Image>(picture, outside);
+Image& placePiece(Image& piece, Point outside, Point facing) {
+    piece.setPosition(outside);
     piece.scaleX = facing.x;
     piece.scaleY = facing.y;
     return piece;
-}
-
-void addFrame(Container& pieces, const Rect& box) {
-    const Rect inside{box.x + CornerSize, box.y + CornerSize, box.width - 2 * CornerSize, box.height - 2 * CornerSize};
-    addStretched(pieces, "dialog_full"_hud, inside);
-    for (const double side : {1, -1}) {
-        const double x = side > 0 ? box.x : box.right();
-        const double y = side > 0 ? box.y : box.bottom();
-        addPiece(pieces, "dialog_border"_hud, {inside.x, y}, {1, side}).setWidth(inside.width);
-        if (inside.height > 0)
-            addPiece(pieces, "dialog_border_side"_hud, {x, inside.y}, {side, 1}).setHeight(inside.height);
-        addPiece(pieces, "dialog_corner"_hud, {x, box.y}, {side, 1});
-        addPiece(pieces, "dialog_corner"_hud, {x, box.bottom()}, {side, -1});
-    }
 }
 
 }  // namespace
@@ -53,6 +39,12 @@ void addFrame(Container& pieces, const Rect& box) {
 Balloon::Balloon(int width, int height)
     : WIDTH(width), HEIGHT(height), arrow("dialog_arrow"_hud), area(smallestArea()) {
     addChild(pieces);
+    // The frame is made once, in the order in which it is drawn, and only moved as the balloon grows.
+    centre = &pieces.emplace<Image>("dialog_full"_hud);
+    for (Side& side : sides) {
+        side = {&pieces.emplace<Image>("dialog_border"_hud), &pieces.emplace<Image>("dialog_border_side"_hud),
+                &pieces.emplace<Image>("dialog_corner"_hud), &pieces.emplace<Image>("dialog_corner"_hud)};
+    }
     addChild(arrow);
     arrow.pivotX = ArrowMiddle;
     arrow.y = HEIGHT - ArrowOverlap;
@@ -115,6 +107,20 @@ void Balloon::tweenTo(Point size, double sideways) {
 void Balloon::adaptToArea() {
     const int width = std::max(truncToInt(area.x), LeastWidth);
     const int height = std::max(truncToInt(area.y), LeastHeight);
-    pieces.destroyOwnedChildren();
-    addFrame(pieces, Rect((WIDTH - width) / 2 + shift, HEIGHT - height, width, height));
+    const Rect box((WIDTH - width) / 2 + shift, HEIGHT - height, width, height);
+    const Rect inside{box.x + CornerSize, box.y + CornerSize, box.width - 2 * CornerSize, box.height - 2 * CornerSize};
+    centre->visible = !inside.isEmpty();
+    centre->scaleX = centre->scaleY = 1;
+    centre->setPosition({inside.x, inside.y});
+    centre->setSize(inside.width, inside.height);
+    for (int index = 0; index < 2; ++index) {
+        const double side = index == 0 ? 1 : -1;
+        const double x = side > 0 ? box.x : box.right();
+        const double y = side > 0 ? box.y : box.bottom();
+        placePiece(*sides[index].border, {inside.x, y}, {1, side}).setWidth(inside.width);
+        sides[index].edge->visible = inside.height > 0;
+        placePiece(*sides[index].edge, {x, inside.y}, {side, 1}).setHeight(inside.height);
+        placePiece(*sides[index].top, {x, box.y}, {side, 1});
+        placePiece(*sides[index].bottom, {x, box.bottom()}, {side, -1});
+    }
 }

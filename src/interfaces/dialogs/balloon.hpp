@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <optional>
 
 #include "display/container.hpp"
@@ -29,7 +30,17 @@ private:
     const int WIDTH;
     const int HEIGHT;
     StateMachine stateMachine;
+    /// The pieces of one side of the frame: the top or bottom edge, the upright edge, and the two corners.
+    struct Side {
+        Image* border;
+        Image* edge;
+        Image* top;
+        Image* bottom;
+    };
+
     Container pieces;
+    Image* centre = nullptr;
+    std::array<Side, 2> sides{};
     Image arrow;
 
     /// The size that is drawn now, and how far from the middle.

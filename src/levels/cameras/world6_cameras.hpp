@@ -148,3 +148,42 @@ struct Level6_6Camera : AreaCamera {
 private:
     static constexpr int LastDoor = 8;
 };
+
+/// The temple's last hall: the view drops with the cat down the pit to the eye's lair, and runs with the chase.
+struct Level6_8Camera : AreaCamera {
+    enum Area { Start = 1, Pit, Lair, Chase };
+
+    explicit Level6_8Camera(Level& level) : AreaCamera(level) {
+        // Also as soon as the framed cat begins to drop out of the view's bottom, which lies 16 above the pit's own
+        // test: otherwise it falls unseen through that band.
+        area(Start)
+            .onEnter([&] { tweenY(272 - HEIGHT); })
+            .to(Pit, [&] { return heroY() >= 288 || (hasTweenYEnded() && heroY() + Hero::Size > yPos() + HEIGHT); });
+        area(Pit)
+            .onEnter([&] {
+                centreY();
+                tweenX(PitMiddle - HALF_WIDTH);
+            })
+            .to(Lair, [&] { return heroY() >= 896; })
+            .each([&] {
+                // Once the view has come over the pit, there is no way back to the left.
+                if (xPos() >= PitMiddle - HALF_WIDTH) LEFT_MARGIN = PitMiddle - HALF_WIDTH;
+            });
+        // Only the eye's roar lets the view go on.
+        area(Lair).onEnter([&] { tweenY(984 - HALF_HEIGHT + 32); }).on(CameraCue::Chase, Chase);
+        area(Chase).onEnter([&] {
+            followX();
+            RIGHT_MARGIN = ChaseEnd;
+        });
+        // No first framing: the view comes down from the top.
+        y = 0;
+        area.enter(Start);
+        x = truncToInt(heroX() - WIDTH * 0.5);
+        y = truncToInt(heroY() - HEIGHT * 0.5);
+    }
+
+private:
+    static constexpr double PitMiddle = 728;
+    /// The right bound while the eye lives.
+    static constexpr double ChaseEnd = 3840;
+};

@@ -77,7 +77,7 @@ void CollisionsManager::lockLevers(int id) {
 }
 
 void CollisionsManager::setLavaOnTop() {
-    for (LavaCollision* lava : collisions.all<LavaCollision>()) lava->setOnTop();
+    collisions.forEachOf<LavaCollision>([](LavaCollision& lava) { lava.setOnTop(); });
 }
 
 void CollisionsManager::followHeroPhase() {

@@ -109,9 +109,11 @@ void DoorCollision::checkEntitiesCollision() {
 
 /// A key is spent only when its door has opened, so each door that is on its way holds one.
 bool DoorCollision::hasSpareKey() const {
-    const auto isOnItsWay = [](const DoorCollision* door) { return door->stateMachine.isIn(Unlocking, Opening); };
-    return Utils.Slot.playerInventory[LevelItems::ITEM_KEY] >
-           std::ranges::count_if(level.collisionsManager->collisions.all<DoorCollision>(), isOnItsWay);
+    int onTheirWay = 0;
+    level.collisionsManager->collisions.forEachOf<DoorCollision>([&](const DoorCollision& door) {
+        if (door.stateMachine.isIn(Unlocking, Opening)) ++onTheirWay;
+    });
+    return Utils.Slot.playerInventory[LevelItems::ITEM_KEY] > onTheirWay;
 }
 
 void DoorCollision::spendKey() {

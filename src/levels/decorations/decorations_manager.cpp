@@ -46,13 +46,16 @@ void DecorationsManager::updateScreenPositions(const ScreenCamera& camera) {
 
 std::vector<BlownDecoration*> DecorationsManager::blowables(DecorationType type) const {
     std::vector<BlownDecoration*> found;
-    for (Decoration& decoration : decorations) {
-        auto* prop = dynamic_cast<BlownDecoration*>(&decoration);
-        if (prop && prop->type == type) found.push_back(prop);
-    }
+    decorations.forEachOf<BlownDecoration>([&](BlownDecoration& prop) {
+        if (prop.type == type) found.push_back(&prop);
+    });
     return found;
 }
 
 int DecorationsManager::countBlown(DecorationType type) const {
-    return static_cast<int>(std::ranges::count_if(blowables(type), &BlownDecoration::isBlown));
+    int count = 0;
+    decorations.forEachOf<BlownDecoration>([&](const BlownDecoration& prop) {
+        if (prop.type == type && prop.isBlown()) ++count;
+    });
+    return count;
 }

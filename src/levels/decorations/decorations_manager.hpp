@@ -18,6 +18,7 @@ public:
 
     /// The props of one type that the cat can blow over, standing or not.
     std::vector<BlownDecoration*> blowables(DecorationType type) const;
+    /// How many props of one type the cat has blown over.
     int countBlown(DecorationType type) const;
 
     /// A cutscene may add its own.

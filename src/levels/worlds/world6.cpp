@@ -1,10 +1,46 @@
+#include "entities/enemies/bosses/giant_eye_enemy.hpp"
+#include "entities/enemies/enemies_manager.hpp"
+#include "game_utils/achievements_manager.hpp"
 #include "levels/cameras/world6_cameras.hpp"
+#include "levels/cutscenes/giant_eye_cutscenes.hpp"
 #include "levels/worlds/bell_gates.hpp"
 #include "levels/worlds/bonus_bells.hpp"
 #include "levels/worlds/joining_cats.hpp"
 #include "levels/worlds/triggers.hpp"
 
-// TODO(world6): the eye's chase and the game's end (48), the mud game (54), and their cameras
+// TODO(world6): the mud game (54) and its camera
+
+namespace {
+
+/// The eye sleeps in its lair at the foot of the pit, wakes when the cat comes down, and chases it to the hall's end.
+Maker<LevelScript> eyeChase() {
+    return bossFight({
+        .place = [](Level& level) -> Entity& {
+            return level.enemiesManager->enemies.emplace<GiantEyeEnemy>(level, 384, 864);
+        },
+        .startsWhen = [](const Level& level) { return level.hero().yPos >= 944; },
+        .start = make<GiantEyeBossStartCutscene>(),
+    });
+}
+
+/// The chase ends at the hall's end, but only once the eye is awake: a sleeping eye would never come to break.
+Maker<LevelScript> eyeChaseEnd() {
+    const auto isOver = [](const Level& level) {
+        const auto* eye = level.enemiesManager->enemies.last<GiantEyeEnemy>();
+        return level.hero().xPos >= 3736 && eye && !eye->isIn(GiantEyeEnemy::Sleeping);
+    };
+    return cutsceneWhen(isOver, make<GiantEyeBossEndCutscene>());
+}
+
+class GameEnd : public LevelScript {
+public:
+    using LevelScript::LevelScript;
+
+    void won() override { AchievementsManager::SubmitAchievement("GAME_COMPLETE"); }
+};
+
+}  // namespace
+
 WorldPlan world6Plan() {
     return {
         {.number = 41, .camera = make<Level6_1Camera>(), .scripts = {bellGate()}},
@@ -16,7 +52,9 @@ WorldPlan world6Plan() {
         {.number = 45},
         {.number = 46, .camera = make<Level6_6Camera>()},
         {.number = 47},
-        {.number = 48},
+        {.number = 48,
+         .camera = make<Level6_8Camera>(),
+         .scripts = {eyeChase(), eyeChaseEnd(), make<GameEnd>()}},
         {.number = 54},
     };
 }

@@ -34,4 +34,5 @@ void GpuRenderer::flush() {
     SDL_Texture* texture = batchBitmap ? textureOf(*batchBitmap).get() : nullptr;
     SDL_RenderGeometry(sdl(), texture, batch.data(), static_cast<int>(batch.size()), nullptr, 0);
     batch.clear();
+    ++batches;
 }

@@ -9,6 +9,9 @@ class GpuRenderer : public SdlRenderer {
 public:
     GpuRenderer(OwnedRenderer renderer, ScreenSize screen) : SdlRenderer(std::move(renderer), screen) {}
 
+    /// How many batches have gone to the card since this renderer was made.
+    int batchesSent() const { return batches; }
+
 protected:
     void paint(const DrawnQuad& quad) override;
     void flush() override;
@@ -16,4 +19,5 @@ protected:
 private:
     const Bitmap* batchBitmap = nullptr;
     std::vector<SDL_Vertex> batch;
+    int batches = 0;
 };

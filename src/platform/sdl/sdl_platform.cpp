@@ -67,6 +67,7 @@ void SdlPlatform::run(Application& application) {
 
         application.update();
         parts->stage.render(parts->window.renderer());
+        if (afterFrame) afterFrame();
         std::this_thread::sleep_until(pacer.nextFrameAt(std::chrono::steady_clock::now()));
     }
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 
 class Application;
@@ -17,6 +18,8 @@ public:
 
     /// Steps and draws the application 60 times a second, until it exits or its window is closed.
     void run(Application& application);
+    /// Called after each frame has been shown.
+    std::function<void()> afterFrame;
 
 private:
     struct Parts;

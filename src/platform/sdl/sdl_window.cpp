@@ -1,9 +1,8 @@
 #include "platform/sdl/sdl_window.hpp"
 
-#include <SDL_opengl.h>
-
 #include "base/numbers.hpp"
 #include "platform/deployment.hpp"
+#include "platform/sdl/emulated_opengl.hpp"
 #include "platform/sdl/muted_stderr.hpp"
 
 namespace {
@@ -38,16 +37,6 @@ bool canWaitForDisplay(SDL_Window* window) {
     SDL_DisplayMode mode{};
     SDL_GetCurrentDisplayMode(SDL_GetWindowDisplayIndex(window), &mode);
     return mode.refresh_rate >= FramesPerSecond - 1;
-}
-
-/// Without a graphics card, OpenGL may be played by the processor, at several times the cost of our own way.
-bool isEmulatedOpenGl() {
-    if (!SDL_GL_GetCurrentContext()) return false;
-    const auto getString = reinterpret_cast<decltype(&glGetString)>(SDL_GL_GetProcAddress("glGetString"));
-    const GLubyte* name = getString ? getString(GL_RENDERER) : nullptr;
-    if (!name) return false;
-    const std::string_view device = reinterpret_cast<const char*>(name);
-    return device.starts_with("llvmpipe") || device.starts_with("softpipe");
 }
 
 OwnedRenderer openRenderer(SDL_Window* window) {

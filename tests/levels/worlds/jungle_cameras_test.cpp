@@ -83,3 +83,22 @@ TEST_F(JungleCameraTest, TheGatehouseStopsAtItsLastDoorUntilThatDoorIsOpen) {
 }
 
 }  // namespace
+
+TEST_F(JungleCameraTest, TheLastHallDropsWithTheCatDownThePitAndRunsOnlyOnceTheEyeRoars) {
+    const AreaCamera& view = startWith<Level6_8Camera>(250, 76);
+    watch(200, 224);
+    EXPECT_EQ(view.y + view.HEIGHT, 272);
+    // The pit takes over as soon as the cat begins to sink out of the view, not only from y 288.
+    watch(600, 260, 1);
+    EXPECT_EQ(view.area.current(), Level6_8Camera::Pit);
+    watch(700, 600);
+    EXPECT_EQ(view.x, 728 - view.HALF_WIDTH);
+    EXPECT_EQ(view.LEFT_MARGIN, 728 - view.HALF_WIDTH);
+    watch(800, 976);
+    EXPECT_EQ(view.y, 984 - view.HALF_HEIGHT + 32);
+    watch(1400, 976);
+    EXPECT_EQ(view.x, 728 - view.HALF_WIDTH);
+    cueCamera(*level, CameraCue::Chase);
+    watch(3900, 976, 1500);
+    EXPECT_EQ(view.x + view.WIDTH, 3840);
+}
