@@ -1,3 +1,4 @@
+#include "entities/bullets/bullets_manager.hpp"
 #include "entities/enemies/bosses/giant_eye_enemy.hpp"
 #include "entities/enemies/enemies_manager.hpp"
 #include "levels/cameras/screen_camera.hpp"
@@ -73,6 +74,28 @@ TEST_F(GiantEyeTest, TheEyeWakesCreepsInAndOpensItsEyesWhileTheCatIsHeld) {
     // The view is let go with the chase.
     stepUntil([&] { return level->isPlaying(); });
     EXPECT_EQ(level->camera->RIGHT_MARGIN, 3840);
+}
+
+TEST_F(GiantEyeTest, AShotThatSpendsItsEnergyRestartsWhatItIsDoingButNeverBeatsIt) {
+    // Handed straight to the eye: in its hall the view never reaches the height of its contact box.
+    const auto shoot = [&] { eye()->bulletImpact(level->bulletsManager->pushBullet(BulletKind::Seed, {}, {})); };
+    startLair();
+    stepUntil([&] { return eye()->isIn(GiantEyeEnemy::OpeningEyes); });
+    step(90);
+    ASSERT_FALSE(eye()->eye(0).visible);
+    shoot();
+    EXPECT_EQ(timesPlayed("enemy_hurt"), 1);
+    EXPECT_TRUE(eye()->isIn(GiantEyeEnemy::OpeningEyes));
+    // The opening starts over, so the big eye opens a hundred frames after the shot and not ten.
+    EXPECT_EQ(stepUntil([&] { return eye()->eye(0).visible; }), 100);
+
+    // The break-up, too, starts over: its eyes die 61 frames after a late shot.
+    startChase();
+    eye()->breakUp();
+    step(50);
+    shoot();
+    EXPECT_TRUE(eye()->isIn(GiantEyeEnemy::Destroyed));
+    EXPECT_EQ(stepUntil([&] { return eye()->eye(0).isSelected(GiantEyeClip::Dead); }), 61);
 }
 
 TEST_F(GiantEyeTest, ItHurtsACatWithinReachAtAnyHeightButOnlyOnceAwake) {
