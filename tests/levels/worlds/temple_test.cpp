@@ -2,6 +2,7 @@
 #include "entities/enemies/bosses/giant_eye_enemy.hpp"
 #include "entities/enemies/enemies_manager.hpp"
 #include "levels/cameras/screen_camera.hpp"
+#include "levels/collisions/collisions_manager.hpp"
 #include "levels/level_data.hpp"
 #include "sprites/bosses/giant_eye_sprites.hpp"
 #include "support/script_test.hpp"
@@ -20,7 +21,7 @@ protected:
         rows[61][44] = 'C';
         rows[62] = std::string(250, '#');
         rows[63] = std::string(250, '#');
-        startPlan(TestLayout(rows), planOf(48));
+        startPlan(TestLayout(rows).add({"LavaCollisionScript1", "", 0, 1000}), planOf(48));
         stepUntil([&] { return level->isInCutscene(); });
     }
 
@@ -96,6 +97,14 @@ TEST_F(GiantEyeTest, AShotThatSpendsItsEnergyRestartsWhatItIsDoingButNeverBeatsI
     shoot();
     EXPECT_TRUE(eye()->isIn(GiantEyeEnemy::Destroyed));
     EXPECT_EQ(stepUntil([&] { return eye()->eye(0).isSelected(GiantEyeClip::Dead); }), 61);
+}
+
+TEST_F(GiantEyeTest, TheLavaComingToTheFrontNeverCoversTheEye) {
+    startLair();
+    level->collisionsManager->setLavaOnTop();
+    const Node* frontmost = nullptr;
+    Utils.topWorld->forEachChild([&](const Node& child) { frontmost = &child; });
+    EXPECT_EQ(frontmost, eye()->sprite.get());
 }
 
 TEST_F(GiantEyeTest, ItHurtsACatWithinReachAtAnyHeightButOnlyOnceAwake) {
