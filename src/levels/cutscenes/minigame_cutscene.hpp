@@ -7,6 +7,9 @@ class MinigameCutscene : public SequenceCutscene {
 protected:
     using SequenceCutscene::SequenceCutscene;
 
+    /// A show keeps its time as a running sum of these, in doubles: a quarter second then lasts 16 frames.
+    static constexpr double FrameSeconds = 1.0 / 60;
+
     /// A step: walks the cat to the right, and stops it with its centre on that x.
     void walkHeroTo(double centreX);
 };

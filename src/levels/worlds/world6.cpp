@@ -2,6 +2,8 @@
 #include "entities/enemies/enemies_manager.hpp"
 #include "game_utils/achievements_manager.hpp"
 #include "levels/cameras/world6_cameras.hpp"
+#include "levels/collisions/collisions_manager.hpp"
+#include "levels/collisions/fluids/liquid_collision.hpp"
 #include "levels/cutscenes/giant_eye_cutscenes.hpp"
 #include "levels/worlds/bell_gates.hpp"
 #include "levels/worlds/bonus_bells.hpp"
@@ -16,7 +18,11 @@ namespace {
 Maker<LevelScript> eyeChase() {
     return bossFight({
         .place = [](Level& level) -> Entity& {
-            return level.enemiesManager->enemies.emplace<GiantEyeEnemy>(level, 384, 864);
+            auto& eye = level.enemiesManager->enemies.emplace<GiantEyeEnemy>(level, 384, 864);
+            // The lava comes to the front now and then, but never over the eye.
+            level.collisionsManager->collisions.forEachOf<LavaCollision>(
+                [&](LavaCollision& lava) { lava.stayBehind(*eye.sprite); });
+            return eye;
         },
         .startsWhen = [](const Level& level) { return level.hero().yPos >= 944; },
         .start = make<GiantEyeBossStartCutscene>(),
