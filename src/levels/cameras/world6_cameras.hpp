@@ -199,11 +199,7 @@ struct Level6_9Camera : AreaCamera {
             LEFT_MARGIN = xPos();
             followX();
         });
-        // No first framing: the view comes down from the top.
-        y = 0;
-        area.enter(Start);
-        x = truncToInt(heroX() - WIDTH * 0.5);
-        y = truncToInt(heroY() - HEIGHT * 0.5);
+        openFromTop(Start);
     }
 
 private:

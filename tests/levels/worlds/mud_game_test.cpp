@@ -1,13 +1,14 @@
 #include <algorithm>
 #include <set>
 
+#include "levels/cameras/world6_cameras.hpp"
 #include "levels/cutscenes/cutscenes_manager.hpp"
 #include "levels/cutscenes/mud_cutscene.hpp"
 #include "levels/items/coins.hpp"
 #include "levels/items/collectibles.hpp"
 #include "levels/items/items_manager.hpp"
 #include "levels/level_data.hpp"
-#include "support/script_test.hpp"
+#include "support/area_camera_test.hpp"
 #include "utils.hpp"
 
 namespace {
@@ -94,6 +95,31 @@ TEST_F(MudGameTest, WithoutTheIslanderThePrizesComeAllTheSame) {
     readCutscene();
     EXPECT_NE(items().last<BellItem>(), nullptr);
     EXPECT_EQ(items().all<CoinItem>().size(), 3u);
+}
+
+using MudCameraTest = AreaCameraTest;
+
+TEST_F(MudCameraTest, ComesDownFromTheTopAndTakesItsCuesOnlyInOrder) {
+    AreaCamera& view = startWith<Level6_9Camera>(80, 28);
+    watch(300, 400, 1);
+    EXPECT_LT(view.y + view.HEIGHT, 416);
+    // Too early, a release does nothing; the show then holds the view on the pools for good.
+    view.cue(CameraCue::Uncenter);
+    watch(300, 400, 60);
+    EXPECT_EQ(view.y + view.HEIGHT, 416);
+    view.cue(CameraCue::Center);
+    watch(900, 400, 200);
+    EXPECT_EQ(view.x, 440 - view.HALF_WIDTH);
+
+    AreaCamera& again = startWith<Level6_9Camera>(80, 28);
+    watch(300, 400, 60);
+    again.cue(CameraCue::Center);
+    watch(440, 400, 200);
+    again.cue(CameraCue::Uncenter);
+    watch(440, 400, 1);
+    EXPECT_EQ(again.LEFT_MARGIN, 440 - again.HALF_WIDTH);
+    watch(1000, 400);
+    EXPECT_TRUE(again.getCameraRect().contains(hero().position()));
 }
 
 }  // namespace
