@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "entities/enemies/bosses/giant_eye_enemy.hpp"
 #include "entities/enemies/enemies_manager.hpp"
 #include "game_utils/achievements_manager.hpp"
