@@ -17,6 +17,9 @@ public:
 protected:
     using SequenceCutscene::SequenceCutscene;
 
+    /// A show keeps its time as a running sum of these, in doubles: a quarter second then lasts 16 frames.
+    static constexpr double FrameSeconds = 1.0 / 60;
+
     /// A step: walks the cat to the right, and stops it with its centre on that x. With `untilStanding`, it also waits
     /// until the cat stands there, and puts it back on that x while it lands.
     void walkHeroTo(double centreX, bool untilStanding = false);

@@ -26,7 +26,6 @@ constexpr double CoinSpacing = 16;
 constexpr Point CoinPivot{8, 8};
 constexpr double ShortestSink = 1.5;
 constexpr double SinkSpread = 2;
-constexpr double FrameSeconds = 1.0 / 60;
 
 constexpr double BellItemY = 400;
 constexpr double CoinItemY = 384;

@@ -33,7 +33,6 @@ constexpr int LowestHop = 16;
 constexpr double ShortestRise = 0.5;
 constexpr double LongestRise = 0.7;
 constexpr int LongestPause = 30;
-constexpr double FrameSeconds = 1.0 / 60;
 
 }  // namespace
 
