@@ -69,6 +69,8 @@ private:
         if (!other.material || (dx != 0 && !isFullAt(other.shape, -dx)) || (dy > 0 && other.shape != Solid))
             return false;
         if (cell.is(Kind::Ledge) && dy != 0) return false;
+        // Mud lies in front and fills its pit, so the ground under it shows no surface.
+        if (dy < 0 && other.is(Kind::Mud)) return true;
         return other.looksSolid() || other.material->kind == cell.material->kind;
     }
 
