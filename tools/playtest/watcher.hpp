@@ -23,6 +23,8 @@ struct Visit {
     int items = 0;
     int coins = 0;
     int hits = 0;
+    /// The arrows that a directions balloon has shown, in order: 'u' for up, 'd' for down.
+    std::string arrows;
     /// The cat's centre in every frame.
     std::vector<Point> path;
 };
@@ -46,6 +48,7 @@ public:
 private:
     void record(const Level& level);
     void judge(const Level& level);
+    void readArrows();
 
     const Session& session;
     /// Expires with its level, so that a second visit is told from the first.
@@ -55,6 +58,8 @@ private:
     /// How long the cat has been out of view: a view that starts to pan as the cat crosses its edge shows it again
     /// within a few frames, which no player notices.
     int unseenFrames = 0;
+    /// An arrow counts once, when its balloon has faded fully in.
+    bool arrowInSight = false;
 };
 
 }  // namespace playtest
