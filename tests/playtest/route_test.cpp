@@ -57,7 +57,7 @@ TEST(Route, ClicksAButtonOnlyOnceItHasComeToRest) {
     EXPECT_EQ(clickedAt, 200);
 }
 
-TEST(Route, MayNotLoseSightOfTheCatForMoreThanAGlimpse) {
+TEST(Route, MayNotLoseSightOfTheCat) {
     FreshAssets assets;
     Session session(assets, {});
     session.enterLevel(0);
@@ -65,17 +65,7 @@ TEST(Route, MayNotLoseSightOfTheCatForMoreThanAGlimpse) {
     Watcher watcher(session);
     watcher.observe();
 
-    // A view that starts to pan as the cat crosses its edge may miss it for a few frames; each return starts afresh.
-    auto& camera = *session.level()->camera;
-    const double home = camera.x;
-    for (int absence = 0; absence < 2; ++absence) {
-        camera.x = 500;
-        for (int frame = 0; frame < 4; ++frame) EXPECT_NO_THROW(watcher.observe());
-        camera.x = home;
-        EXPECT_NO_THROW(watcher.observe());
-    }
-    camera.x = 500;
-    for (int frame = 0; frame < 4; ++frame) watcher.observe();
+    session.level()->camera->x = 500;
     EXPECT_THAT([&] { watcher.observe(); }, testing::ThrowsMessage<std::runtime_error>(HasSubstr("left the view")));
 }
 

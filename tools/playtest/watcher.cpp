@@ -48,12 +48,6 @@ void Watcher::record(const Level& level) {
                       std::to_string(roundToInt(hero.yPos)));
 }
 
-namespace {
-
-constexpr int LongestUnnoticedAbsence = 4;
-
-}  // namespace
-
 /// Reads the balloon as the player does: by its picture, once it is plainly in sight.
 void Watcher::readArrows() {
     constexpr double Plain = 0.9;
@@ -72,7 +66,7 @@ void Watcher::readArrows() {
     arrowInSight = inSight;
 }
 
-void Watcher::judge(const Level& level) {
+void Watcher::judge(const Level& level) const {
     const Hero& hero = level.hero();
     if (std::isnan(hero.xPos + hero.yPos + level.camera->x + level.camera->y)) {
         throw std::runtime_error("a position is not a number");
@@ -80,8 +74,7 @@ void Watcher::judge(const Level& level) {
     if (hero.isDead() && !allowsDeath) throw std::runtime_error("the cat died");
     if (hero.isGold() && !allowsGold) throw std::runtime_error("the cat took the golden cat, which proves nothing");
 
-    unseenFrames = isCatOutOfView(session, level) ? unseenFrames + 1 : 0;
-    if (unseenFrames > LongestUnnoticedAbsence) {
+    if (isCatOutOfView(session, level)) {
         const Rect view = level.camera->getCameraRect();
         throw std::runtime_error("the cat left the view, which shows " + describe(Point{view.x, view.y}) + " to " +
                                  describe(Point{view.right(), view.bottom()}));

@@ -47,7 +47,7 @@ public:
 
 private:
     void record(const Level& level);
-    void judge(const Level& level);
+    void judge(const Level& level) const;
     void readArrows();
 
     const Session& session;
@@ -55,9 +55,6 @@ private:
     Handle<Container> visitedLayers;
     State state;
     std::vector<std::string> changes;
-    /// How long the cat has been out of view: a view that starts to pan as the cat crosses its edge shows it again
-    /// within a few frames, which no player notices.
-    int unseenFrames = 0;
     /// An arrow counts once, when its balloon has faded fully in.
     bool arrowInSight = false;
 };
