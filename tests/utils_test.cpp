@@ -2,6 +2,7 @@
 
 #include "game_utils/achievements_manager.hpp"
 #include "game_utils/analytics_manager.hpp"
+#include "game_utils/random.hpp"
 #include "support/game_test.hpp"
 
 using testing::ElementsAre;
@@ -57,6 +58,18 @@ TEST(Random, FollowsKnuthsSubtractiveMethod) {
     EXPECT_EQ(random.nextInt(), 237820880);
     for (int draw = 0; draw < 1000; ++draw)
         ASSERT_THAT(random.nextMax(6), testing::AllOf(testing::Ge(0), testing::Lt(6)));
+}
+
+TEST_F(UtilsTest, TheLuckOfPlayIsNotMovedByTheEffectsDrawsInBetween) {
+    const auto drawPlay = [&](int effectsDraws) {
+        platform.device.seed(7);
+        for (int draw = 0; draw < effectsDraws; ++draw) randomUnit();
+        return std::vector{playLuck(), playLuck(), playLuck()};
+    };
+    const auto play = drawPlay(0);
+    EXPECT_EQ(drawPlay(40), play);
+    platform.device.seed(8);
+    EXPECT_NE(std::vector({playLuck(), playLuck(), playLuck()}), play);
 }
 
 TEST_F(UtilsTest, OnlyAnAvailableServiceHearsOfWholeAchievementsAndEvents) {

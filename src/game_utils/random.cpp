@@ -23,6 +23,10 @@ double randomUnit() {
     return Utils.platform->device.random();
 }
 
+double playLuck() {
+    return Utils.platform->device.chance();
+}
+
 int randomInt(int count) {
     return truncToInt(randomUnit() * count);
 }

@@ -4,6 +4,9 @@
 
 /// The platform's unseeded random number in [0, 1). Nearly every choice by chance in the game uses this one.
 double randomUnit();
+/// The platform's luck for what decides the play, such as a minigame's answer, in [0, 1). It is kept apart from
+/// `randomUnit`, which the frames' effects draw from at every turn.
+double playLuck();
 /// An unseeded whole number in [0, count).
 int randomInt(int count);
 /// In [low, high).

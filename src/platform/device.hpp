@@ -22,6 +22,9 @@ public:
     virtual int weekday() const = 0;
     /// Uniform in [0, 1).
     virtual double random() = 0;
+    /// Uniform in [0, 1), for what decides the play, such as a minigame's answer. A device may keep it apart from
+    /// `random`, so that what the screen shows by chance in the meantime does not move it.
+    virtual double chance() { return random(); }
 
     virtual bool isNetworkReachable() const = 0;
     /// Hands a web or mail address to the system.

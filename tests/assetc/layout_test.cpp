@@ -167,6 +167,7 @@ TEST(LayoutCheck, RefusesWhatWouldBreakTheLevel) {
         {"", sound + box("BottleScript", 200, 0), "needs a ButterflyScript1"},
         {"", sound, "takes 24 DandelionFlowerScript, and there are 0", "Map1_2"},
         {"", sound, "needs one SecretSpotScript", "Map1_4"},
+        {"", rest + exit + hero + named("SnowmanMinigameScript", "face_1", 200), "wears face 2", "Map4_9"},
         {"", sound, "needs at least 1 PandaScript1", "Map2_1"},
         {"", sound + box("DoorScript", 208, 0), "no place for a door"},
         {"", sound + named("GateScript", "gate_1_2", 208) + named("LeverLeftScript", "lever_1", 160), "can never open"},

@@ -124,6 +124,13 @@ bool Condition::isInState(const std::string& subject, const std::string& state) 
         reading = kindOf(typeid(*session.game().screen<Screen>()));
         return !session.game().fade() && reading.find(state) != reading.npos;
     }
+    if (subject.starts_with("arrow")) {
+        const auto number = assetc::parseNumber(subject.substr(5));
+        if (!number || *number < 1) throw std::runtime_error(subject + ": say which arrow, from arrow1");
+        const auto index = static_cast<std::size_t>(*number) - 1;
+        reading = index < visit.arrows.size() ? (visit.arrows[index] == 'u' ? "up" : "down") : "unseen";
+        return reading == state;
+    }
     if (subject == "cat") {
         reading = session.level() ? nameOf(session.hero().stateMachine.currentState()) : "nowhere";
     } else {

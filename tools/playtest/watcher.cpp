@@ -4,11 +4,14 @@
 #include <stdexcept>
 
 #include "assetc/common/words.hpp"
+#include "display/container.hpp"
+#include "display/image.hpp"
 #include "entities/hero.hpp"
 #include "levels/cameras/screen_camera.hpp"
 #include "levels/level.hpp"
 #include "playtest/lookout.hpp"
 #include "playtest/session.hpp"
+#include "picture.hpp"
 #include "playtest/things.hpp"
 #include "utils.hpp"
 
@@ -36,12 +39,31 @@ void Watcher::record(const Level& level) {
     visit.items = Utils.PlayerItems;
     visit.coins = Utils.PlayerCoins;
     visit.path.push_back(hero.centre());
+    readArrows();
 
     if (hero.stateMachine.currentState() == state) return;
     state = hero.stateMachine.currentState();
     visit.hits += hero.isIn(HeroState::Stun, HeroState::StunWater);
     changes.push_back(nameOf(state) + '@' + std::to_string(roundToInt(hero.xPos)) + ',' +
                       std::to_string(roundToInt(hero.yPos)));
+}
+
+/// Reads the balloon as the player does: by its picture, once it is plainly in sight.
+void Watcher::readArrows() {
+    constexpr double Plain = 0.9;
+    const Frame& up = "balloonUp"_hud;
+    const Frame& down = "balloonDown"_hud;
+    bool inSight = false;
+    if (!Utils.world) return;
+    Utils.world->forEachChild([&](const Node& node) {
+        const auto* image = dynamic_cast<const Image*>(&node);
+        if (!image || !image->visible || image->alpha() < Plain) return;
+        const Frame* shown = &image->picture();
+        if (shown != &up && shown != &down) return;
+        inSight = true;
+        if (!arrowInSight) visit.arrows += shown == &up ? 'u' : 'd';
+    });
+    arrowInSight = inSight;
 }
 
 void Watcher::judge(const Level& level) const {

@@ -23,6 +23,8 @@ struct Visit {
     int items = 0;
     int coins = 0;
     int hits = 0;
+    /// The arrows that a directions balloon has shown, in order: 'u' for up, 'd' for down.
+    std::string arrows;
     /// The cat's centre in every frame.
     std::vector<Point> path;
 };
@@ -46,12 +48,15 @@ public:
 private:
     void record(const Level& level);
     void judge(const Level& level) const;
+    void readArrows();
 
     const Session& session;
     /// Expires with its level, so that a second visit is told from the first.
     Handle<Container> visitedLayers;
     State state;
     std::vector<std::string> changes;
+    /// An arrow counts once, when its balloon has faded fully in.
+    bool arrowInSight = false;
 };
 
 }  // namespace playtest

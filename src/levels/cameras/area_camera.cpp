@@ -1,5 +1,6 @@
 #include "levels/cameras/area_camera.hpp"
 
+#include "base/numbers.hpp"
 #include "entities/hero.hpp"
 #include "levels/level.hpp"
 #include "utils.hpp"
@@ -46,6 +47,13 @@ void AreaCamera::openOn(int firstArea, double topMargin) {
     area.enter(firstArea);
     TOP_MARGIN = topMargin;
     finishTweenY();
+}
+
+void AreaCamera::openFromTop(int firstArea) {
+    y = 0;
+    area.enter(firstArea);
+    x = truncToInt(heroX() - WIDTH * 0.5);
+    y = truncToInt(heroY() - HEIGHT * 0.5);
 }
 
 void AreaCamera::followX() {

@@ -29,6 +29,9 @@ protected:
 
     /// Enters the first area with its vertical pan cut short, so that the level opens already framed.
     void openOn(int firstArea, double topMargin = 0);
+    /// Enters the first area with the view at the level's top, so that its vertical pan is seen coming down; the view
+    /// stands on the cat until the first frame.
+    void openFromTop(int firstArea);
     /// Work for every frame in any area, after the area's own.
     void everyFrame(CameraArea::Work work) { frameWork = std::move(work); }
 

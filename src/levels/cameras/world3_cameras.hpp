@@ -301,6 +301,7 @@ private:
 /// Pans to the arrows, and after them never scrolls back, so that no fork can be taken twice.
 struct Level3_9Camera : AreaCamera {
     enum Area { Start = 1, Arrows, Forks, Prizes };
+    static constexpr double BoardTrail = 96;
 
     explicit Level3_9Camera(Level& level) : AreaCamera(level) {
         area(Start).onEnter([&] { tweenY(616 - HEIGHT); }).on(CameraCue::Center, Arrows);
@@ -310,9 +311,14 @@ struct Level3_9Camera : AreaCamera {
                 followX();
                 centreY();
             })
-            .each([&] { LEFT_MARGIN = std::max<double>(LEFT_MARGIN, xPos()); })
+            // The boards that the drops land on are one-way, and on one-way ground no margin stops the cat. So the
+            // margin trails the view by more than a board's length, and a cat that turns back on one stays in view.
+            .each([&] { LEFT_MARGIN = std::max<double>(LEFT_MARGIN, xPos() - BoardTrail); })
             .to(Prizes, [&] { return xPos() >= RIGHT_MARGIN - WIDTH; });
-        area(Prizes).onEnter([&] { fixX(layout.RIGHT_MARGIN - WIDTH); });
+        // Past the boards the view stands still at the right end, and the margin comes up to it.
+        area(Prizes)
+            .onEnter([&] { fixX(layout.RIGHT_MARGIN - WIDTH); })
+            .each([&] { LEFT_MARGIN = std::max<double>(LEFT_MARGIN, xPos()); });
         openOn(Start);
     }
 };

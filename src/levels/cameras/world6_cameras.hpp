@@ -187,3 +187,21 @@ private:
     /// The right bound while the eye lives.
     static constexpr double ChaseEnd = 3840;
 };
+
+/// The mud game: low over the pools, held on their middle for the show, and free again after the first pick.
+struct Level6_9Camera : AreaCamera {
+    enum Area { Start = 1, Show, After };
+
+    explicit Level6_9Camera(Level& level) : AreaCamera(level) {
+        area(Start).onEnter([&] { tweenY(416 - HEIGHT); }).on(CameraCue::Center, Show);
+        area(Show).onEnter([&] { tweenX(ShowMiddle - HALF_WIDTH, 2); }).on(CameraCue::Uncenter, After);
+        area(After).onEnter([&] {
+            LEFT_MARGIN = xPos();
+            followX();
+        });
+        openFromTop(Start);
+    }
+
+private:
+    static constexpr double ShowMiddle = 440;
+};

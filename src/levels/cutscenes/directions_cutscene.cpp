@@ -7,9 +7,6 @@
 #include "game_utils/random.hpp"
 #include "levels/cameras/camera_cue.hpp"
 #include "levels/cameras/screen_camera.hpp"
-#include "levels/items/coins.hpp"
-#include "levels/items/collectibles.hpp"
-#include "levels/items/items_manager.hpp"
 #include "levels/level.hpp"
 #include "picture.hpp"
 #include "sound_system.hpp"
@@ -60,7 +57,7 @@ void DirectionsCutscene::showArrow() {
 }
 
 void DirectionsCutscene::drawArrow() {
-    const bool isUp = randomUnit() > 0.5;
+    const bool isUp = playLuck() > 0.5;
     upArrows += isUp;
     balloon.setPicture(isUp ? "balloonUp"_hud : "balloonDown"_hud);
     SoundSystem::PlaySound("red_platform");
@@ -75,11 +72,6 @@ void DirectionsCutscene::fadeBalloon(int steps, double change) {
 
 void DirectionsCutscene::placePrizes() {
     for (int lane = 0; lane <= Arrows; ++lane) {
-        const double y = LowestPrize.y - lane * LaneSpacing;
-        if (lane == upArrows) {
-            level.itemsManager->items.emplace<BellItem>(level, LowestPrize.x, y, 0);
-        } else {
-            level.itemsManager->items.emplace<CoinItem>(level, LowestPrize.x, y);
-        }
+        placePrize(lane == upArrows, LowestPrize.x, LowestPrize.y - lane * LaneSpacing);
     }
 }

@@ -2,18 +2,27 @@
 
 #include "entities/hero.hpp"
 #include "levels/cameras/screen_camera.hpp"
+#include "levels/items/coins.hpp"
+#include "levels/items/collectibles.hpp"
+#include "levels/items/items_manager.hpp"
 #include "levels/level.hpp"
 #include "levels/level_data.hpp"
 
-void MinigameCutscene::walkHeroTo(double centreX) {
-    until([this, centreX] {
+void MinigameCutscene::walkHeroTo(double centreX, bool untilStanding) {
+    until([this, centreX, untilStanding] {
         Hero& hero = level.hero();
         level.rightPressed = hero.centre().x < centreX;
         if (level.rightPressed) return false;
         hero.xPos = centreX - hero.WIDTH * 0.5;
         hero.xVel = 0;
-        return true;
+        return !untilStanding || hero.isIn(HeroState::Standing);
     });
+}
+
+Item& MinigameCutscene::placePrize(bool isBell, double x, double y) const {
+    SlotList<Item>& items = level.itemsManager->items;
+    if (isBell) return items.emplace<BellItem>(level, x, y, 0);
+    return items.emplace<CoinItem>(level, x, y);
 }
 
 void lockView(Level& level) {

@@ -1,14 +1,30 @@
 #pragma once
 
+#include <array>
+
+#include "base/handle.hpp"
 #include "levels/cutscenes/sequence_cutscene.hpp"
+
+class Item;
 
 /// The show that opens the game of a secret level.
 class MinigameCutscene : public SequenceCutscene {
+public:
+    /// The real pick-ups that the show leaves, one for each place of the game.
+    template <std::size_t Places>
+    using Prizes = std::array<Handle<Item>, Places>;
+
 protected:
     using SequenceCutscene::SequenceCutscene;
 
-    /// A step: walks the cat to the right, and stops it with its centre on that x.
-    void walkHeroTo(double centreX);
+    /// A show keeps its time as a running sum of these, in doubles: a quarter second then lasts 16 frames.
+    static constexpr double FrameSeconds = 1.0 / 60;
+
+    /// A step: walks the cat to the right, and stops it with its centre on that x. With `untilStanding`, it also waits
+    /// until the cat stands there, and puts it back on that x while it lands.
+    void walkHeroTo(double centreX, bool untilStanding = false);
+    /// Leaves the bell of the level's first slot, or a coin, at that top left.
+    Item& placePrize(bool isBell, double x, double y) const;
 };
 
 /// Walls the cat into the present view, until the game is decided.

@@ -7,9 +7,7 @@
 #include "display/image.hpp"
 #include "game_utils/random.hpp"
 #include "levels/cameras/screen_camera.hpp"
-#include "levels/items/coins.hpp"
-#include "levels/items/collectibles.hpp"
-#include "levels/items/items_manager.hpp"
+#include "levels/items/item.hpp"
 #include "levels/level.hpp"
 #include "sound_system.hpp"
 #include "texture_manager.hpp"
@@ -35,7 +33,6 @@ constexpr int LowestHop = 16;
 constexpr double ShortestRise = 0.5;
 constexpr double LongestRise = 0.7;
 constexpr int LongestPause = 30;
-constexpr double FrameSeconds = 1.0 / 60;
 
 }  // namespace
 
@@ -111,15 +108,11 @@ void ThreePotsCutscene::shuffle() {
 }
 
 ThreePotsCutscene::Prizes ThreePotsCutscene::placePrizes() const {
-    SlotList<Item>& items = level.itemsManager->items;
     Prizes prizes;
     for (const Hopper& hopper : hoppers) {
-        const double x = PotCentres[hopper.pot] - Item::Size / 2;
-        if (&hopper == &hoppers.front()) {
-            prizes[hopper.pot] = &items.emplace<BellItem>(level, x, BellItemY, 0);
-        } else {
-            prizes[hopper.pot] = &items.emplace<CoinItem>(level, x, CoinItemY);
-        }
+        const bool isBell = &hopper == &hoppers.front();
+        prizes[hopper.pot] =
+            &placePrize(isBell, PotCentres[hopper.pot] - Item::Size / 2, isBell ? BellItemY : CoinItemY);
     }
     return prizes;
 }

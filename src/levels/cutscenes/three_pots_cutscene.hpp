@@ -8,14 +8,13 @@
 #include "levels/cutscenes/minigame_cutscene.hpp"
 
 class Image;
-class Item;
 
 /// A bell and two coins hop out of three pots, faster and faster, and change pots between hops.
 class ThreePotsCutscene final : public MinigameCutscene {
 public:
     static constexpr std::array<double, 3> PotCentres{392, 472, 552};
-    /// The real pick-ups that are left in the pots at the end, from left to right.
-    using Prizes = std::array<Handle<Item>, PotCentres.size()>;
+    /// From left to right.
+    using Prizes = MinigameCutscene::Prizes<PotCentres.size()>;
 
     ThreePotsCutscene(Level& level, std::function<void(const Prizes&)> onPrizesPlaced);
     ~ThreePotsCutscene() override;

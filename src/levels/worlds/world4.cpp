@@ -2,6 +2,7 @@
 #include "levels/worlds/bell_gates.hpp"
 #include "levels/worlds/bonus_bells.hpp"
 #include "levels/worlds/joining_cats.hpp"
+#include "levels/worlds/snowmen_game.hpp"
 #include "levels/worlds/triggers.hpp"
 
 WorldPlan world4Plan() {
@@ -16,6 +17,6 @@ WorldPlan world4Plan() {
         {.number = 30, .camera = make<Level4_6Camera>()},
         {.number = 31, .camera = make<Level4_7Camera>()},
         {.number = 32, .camera = make<Level4_8Camera>()},
-        {.number = 52, .camera = make<Level4_9Camera>()},
+        {.number = 52, .camera = make<Level4_9Camera>(), .scripts = {make<SnowmenGame>()}},
     };
 }

@@ -7,6 +7,11 @@ double HeadlessDevice::random() {
     return draw;
 }
 
+double HeadlessDevice::chance() {
+    if (!queuedDraws.empty()) return random();
+    return unitInterval(playLuck());
+}
+
 void HeadlessDevice::openLink(std::string_view url) {
     if (!url.empty()) openedLinks.emplace_back(url);
 }

@@ -23,7 +23,10 @@ public:
     void wait(std::int64_t milliseconds) { waited += milliseconds; }
     std::int64_t frameCount() const { return frames; }
 
-    void seed(std::uint32_t seed) { luck.seed(seed); }
+    void seed(std::uint32_t seed) {
+        luck.seed(seed);
+        playLuck.seed(seed);
+    }
     /// These are drawn first; then the seeded source goes on.
     void queueRandom(std::initializer_list<double> draws) { queuedDraws.insert(queuedDraws.end(), draws); }
 
@@ -32,6 +35,8 @@ public:
     std::int64_t milliseconds() const override { return StartUpTime + waited + frames * 1000 / FramesPerSecond; }
     int weekday() const override { return settings.weekday; }
     double random() override;
+    /// Its own seeded source, which the frames' effects leave alone.
+    double chance() override;
     bool isNetworkReachable() const override { return settings.networkReachable; }
     void openLink(std::string_view url) override;
     void keepAwake(bool awake) override { keptAwake = awake; }
@@ -50,5 +55,6 @@ private:
     std::int64_t frames = 0;
     std::int64_t waited = 0;
     std::mt19937 luck;
+    std::mt19937 playLuck;
     std::deque<double> queuedDraws;
 };

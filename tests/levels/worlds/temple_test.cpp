@@ -1,6 +1,8 @@
+#include "entities/bullets/bullets_manager.hpp"
 #include "entities/enemies/bosses/giant_eye_enemy.hpp"
 #include "entities/enemies/enemies_manager.hpp"
 #include "levels/cameras/screen_camera.hpp"
+#include "levels/collisions/collisions_manager.hpp"
 #include "levels/level_data.hpp"
 #include "sprites/bosses/giant_eye_sprites.hpp"
 #include "support/script_test.hpp"
@@ -19,7 +21,7 @@ protected:
         rows[61][44] = 'C';
         rows[62] = std::string(250, '#');
         rows[63] = std::string(250, '#');
-        startPlan(TestLayout(rows), planOf(48));
+        startPlan(TestLayout(rows).add({"LavaCollisionScript1", "", 0, 1000}), planOf(48));
         stepUntil([&] { return level->isInCutscene(); });
     }
 
@@ -73,6 +75,36 @@ TEST_F(GiantEyeTest, TheEyeWakesCreepsInAndOpensItsEyesWhileTheCatIsHeld) {
     // The view is let go with the chase.
     stepUntil([&] { return level->isPlaying(); });
     EXPECT_EQ(level->camera->RIGHT_MARGIN, 3840);
+}
+
+TEST_F(GiantEyeTest, AShotThatSpendsItsEnergyRestartsWhatItIsDoingButNeverBeatsIt) {
+    // Handed straight to the eye: in its hall the view never reaches the height of its contact box.
+    const auto shoot = [&] { eye()->bulletImpact(level->bulletsManager->pushBullet(BulletKind::Seed, {}, {})); };
+    startLair();
+    stepUntil([&] { return eye()->isIn(GiantEyeEnemy::OpeningEyes); });
+    step(90);
+    ASSERT_FALSE(eye()->eye(0).visible);
+    shoot();
+    EXPECT_EQ(timesPlayed("enemy_hurt"), 1);
+    EXPECT_TRUE(eye()->isIn(GiantEyeEnemy::OpeningEyes));
+    // The opening starts over, so the big eye opens a hundred frames after the shot and not ten.
+    EXPECT_EQ(stepUntil([&] { return eye()->eye(0).visible; }), 100);
+
+    // The break-up, too, starts over: its eyes die 61 frames after a late shot.
+    startChase();
+    eye()->breakUp();
+    step(50);
+    shoot();
+    EXPECT_TRUE(eye()->isIn(GiantEyeEnemy::Destroyed));
+    EXPECT_EQ(stepUntil([&] { return eye()->eye(0).isSelected(GiantEyeClip::Dead); }), 61);
+}
+
+TEST_F(GiantEyeTest, TheLavaComingToTheFrontNeverCoversTheEye) {
+    startLair();
+    level->collisionsManager->setLavaOnTop();
+    const Node* frontmost = nullptr;
+    Utils.topWorld->forEachChild([&](const Node& child) { frontmost = &child; });
+    EXPECT_EQ(frontmost, eye()->sprite.get());
 }
 
 TEST_F(GiantEyeTest, ItHurtsACatWithinReachAtAnyHeightButOnlyOnceAwake) {

@@ -20,6 +20,9 @@ struct ScriptedBell {
 
 constexpr std::string_view Bottle = "BottleScript";
 constexpr std::string_view DarkCoin = "DarkCoinScript";
+/// The show of the snowmen's game may ask for any of the eight faces.
+constexpr int SnowmenGameLevel = 52;
+constexpr int SnowmanFaces = 8;
 
 constexpr ScriptedBell ScriptedBells[] = {
     {2, 0, "DandelionFlowerScript", 24},
@@ -86,6 +89,14 @@ void checkProps(Inspection& level) {
         if (bell.level != level.level || countProps(level, bell.prop) >= bell.count) continue;
         level.fault("the bell of slot " + std::to_string(bell.slot) + " takes " + std::to_string(bell.count) + ' ' +
                     std::string(bell.prop) + ", and there are " + std::to_string(countProps(level, bell.prop)));
+    }
+    const auto snowmen = level.all("SnowmanMinigameScript");
+    for (int face = 1; level.level == SnowmenGameLevel && face <= SnowmanFaces; ++face) {
+        const auto wears = [face](const LayoutSymbol* snowman) { return snowman->getParam(1) == face; };
+        if (std::ranges::none_of(snowmen, wears)) {
+            level.fault("no SnowmanMinigameScript wears face " + std::to_string(face) + " (\"face_" +
+                        std::to_string(face) + "\"), and the pot may show it");
+        }
     }
     for (const LayoutSymbol* bottle : level.all(Bottle)) {
         for (std::size_t number = 1; number <= level.grid.butterflyPositions.size(); ++number) {

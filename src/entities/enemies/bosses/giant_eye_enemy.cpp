@@ -3,7 +3,6 @@
 #include <cmath>
 #include <numbers>
 
-#include "entities/bullets/bullet.hpp"
 #include "entities/hero.hpp"
 #include "entities/particles/particles_manager.hpp"
 #include "game_utils/random.hpp"
@@ -90,7 +89,7 @@ GiantEyeEnemy::GiantEyeEnemy(Level& level, double x, double y) : Enemy(level, x,
     stateMachine.setRules(Rules);
     onEnter(Sleeping, &GiantEyeEnemy::sleepingAnimation);
     onEnter(Approaching, &GiantEyeEnemy::approachingAnimation);
-    stateMachine.setFunctionToState(OpeningEyes, [this] { timeline = 0; });
+    stateMachine.setFunctionToState(OpeningEyes, [this] { stateFrames = 0; });
     stateMachine.setFunctionToState(Chasing, [] { startBossMusic(); });
     onEnter(Destroyed, &GiantEyeEnemy::destroyedAnimation);
     stateMachine.setFunctionToState(GameOver, [this] { dead = true; });
@@ -132,7 +131,7 @@ void GiantEyeEnemy::update() {
         openEyes();
     } else if (isIn(Roaring)) {
         // The opening has left its count far beyond the roar's, so the roar is over at once.
-        if (++timeline >= RoarFrames) stateMachine.performAction(End);
+        if (++stateFrames >= RoarFrames) stateMachine.performAction(End);
     } else if (isIn(Chasing)) {
         chase();
     } else if (isIn(Destroyed)) {
@@ -155,9 +154,9 @@ void GiantEyeEnemy::approach() {
 }
 
 void GiantEyeEnemy::openEyes() {
-    ++timeline;
+    ++stateFrames;
     for (const auto& [frame, eye] : Openings) {
-        if (timeline != frame) continue;
+        if (stateFrames != frame) continue;
         eyes[eye]->visible = true;
         eyes[eye]->gfxHandleClip().playFrom(1);
         if (frame == RoarStart) {
@@ -166,8 +165,8 @@ void GiantEyeEnemy::openEyes() {
             level.camera->shake(OpeningPower);
         }
     }
-    if (timeline > RoarStart) rumble(RoarPower);
-    if (timeline > OpeningFrames) stateMachine.performAction(End);
+    if (stateFrames > RoarStart) rumble(RoarPower);
+    if (stateFrames > OpeningFrames) stateMachine.performAction(End);
 }
 
 /// It keeps up with the cat, faster when it lags far, and never passes the cat's left edge.
@@ -195,16 +194,16 @@ void GiantEyeEnemy::blink() {
 }
 
 void GiantEyeEnemy::fallApart() {
-    ++timeline;
-    if (timeline <= TremorEnd) return rumble(2);
-    if (timeline <= ShudderEnd) return rumble(3);
+    ++stateFrames;
+    if (stateFrames <= TremorEnd) return rumble(2);
+    if (stateFrames <= ShudderEnd) return rumble(3);
     rumble(4);
-    if (timeline <= DyingEnd) {
+    if (stateFrames <= DyingEnd) {
         for (GameSprite* eye : eyes) eye->showFrame(GiantEyeClip::Dead);
         return;
     }
     explode();
-    if (timeline <= BurstEnd) return;
+    if (stateFrames <= BurstEnd) return;
     sprite->visible = !sprite->visible;
     xVel = -1;
     if (xPos + ExitMargin < level.camera->xPos()) {
@@ -241,7 +240,7 @@ void GiantEyeEnemy::destroyedAnimation() {
     SoundSystem::PlaySound("black_sun_defeat");
     for (GameSprite* eye : eyes) eye->showFrame(GiantEyeClip::Blink);
     xVel = 0;
-    timeline = 0;
+    stateFrames = 0;
     explosionGap = 0;
 }
 
@@ -249,13 +248,6 @@ void GiantEyeEnemy::destroyedAnimation() {
 void GiantEyeEnemy::checkHeroCollisionDetection(Hero& hero) {
     if (isIn(Sleeping, Destroyed, GameOver) || dead || hero.stunHandler.isJustStunned()) return;
     if (hero.xPos < xPos + Reach) hurtHero(hero);
-}
-
-/// A stray shot is spent on it and does nothing more: nothing can beat it.
-void GiantEyeEnemy::bulletImpact(const Bullet& bullet) {
-    energy -= bullet.power();
-    SoundSystem::PlaySound("enemy_hurt_bullet");
-    level.particlesManager->hurtImpactParticle(*this, bullet.position());
 }
 
 void GiantEyeEnemy::updateScreenPosition(const ScreenCamera& camera) {

@@ -11,6 +11,10 @@ class GameSprite;
 ///
 /// Its position is the top left corner of its front body. Its mass reaches far to the left of that, and its tentacles
 /// wave to the right.
+///
+/// A stray helper shot is spent on it like on any enemy, but it has no knocked-out state: a shot that takes the last
+/// of its energy only makes it cry out and restarts the frames of what it is doing, so the eyes open again from the
+/// first, the roar lasts its full length and the break-up starts over.
 class GiantEyeEnemy : public Enemy {
 public:
     static constexpr State Sleeping{"IS_SLEEPING_STATE"};
@@ -36,7 +40,6 @@ public:
     void update() override;
     void updateScreenPosition(const ScreenCamera& camera) override;
     void checkHeroCollisionDetection(Hero& hero) override;
-    void bulletImpact(const Bullet& bullet) override;
     bool isTargetable() const override { return false; }
 
     /// Which clip each eye shows, and whether it is in sight: for the tests.
@@ -57,8 +60,6 @@ private:
     void approachingAnimation();
     void destroyedAnimation();
 
-    /// Frames counted by the opening, the roar and the break-up. The roar goes on from the opening's count.
-    int timeline = 0;
     int explosionGap = 0;
     double wavePhase = 0;
 
