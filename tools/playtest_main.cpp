@@ -97,7 +97,7 @@ constexpr std::array Commands{
                     "LEVEL|map OUT.png [--crop X,Y,W,H] [--zoom N] [--areas] [--plain] [--route ROUTE] [--revealed N]",
                     2, picture},
     assetc::Command{"monkey", "--level N [--seed N] [--frames N] [--touch]", 2, monkey},
-    assetc::Command{"bench", "", 0, bench},
+    assetc::Command{"bench", "[--trace]", 0, bench},
     assetc::Command{"bench-window", "--level N", 2, benchWindow},
 };
 

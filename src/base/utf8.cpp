@@ -14,7 +14,9 @@ int leadingOnes(char byte) {
     return std::countl_one(static_cast<unsigned char>(byte));
 }
 
-char32_t takeCharacter(std::string_view& text) {
+}  // namespace
+
+char32_t takeUtf8Character(std::string_view& text) {
     const int length = leadingOnes(text.front());
     char32_t code = text.front() & (0x7F >> length);
     text.remove_prefix(1);
@@ -29,10 +31,8 @@ char32_t takeCharacter(std::string_view& text) {
     return code >= Least[length] && code <= LastCharacter ? code : ReplacementCharacter;
 }
 
-}  // namespace
-
 std::u32string decodeUtf8(std::string_view text) {
     std::u32string characters;
-    while (!text.empty()) characters += takeCharacter(text);
+    while (!text.empty()) characters += takeUtf8Character(text);
     return characters;
 }

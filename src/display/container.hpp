@@ -39,6 +39,8 @@ public:
         addChild(added);
         return added;
     }
+    /// Makes room for that many children made by `emplace`.
+    void reserveOwned(std::size_t count) { owned.reserve(count); }
     /// Destroys the children made by `emplace`.
     void destroyOwnedChildren() { owned.clear(); }
 

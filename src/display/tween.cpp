@@ -4,6 +4,8 @@
 
 Tween::Tween(Clock& clock, const TweenTiming& timing)
     : timing(timing), duration(toTicks(timing.seconds)), elapsed(-toTicks(timing.delay)) {
+    // Most tweens move a point or three numbers: one allocation, not one for each track.
+    tracks.reserve(4);
     clock.add(*this);
 }
 

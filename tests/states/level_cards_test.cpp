@@ -82,7 +82,7 @@ TEST_F(LevelCardTest, ACatGetsItsPageOnlyWhenItHasJustJoined) {
         const bool joins = !won.voice.empty();
         EXPECT_EQ(show(Winning, "card-cat" + won.voice).first, joins ? 235 : 70);
         EXPECT_EQ(platform.gameServices.achievements, std::vector(joins ? 1 : 0, won.achievement));
-        EXPECT_EQ(platform.audio.effects, std::vector(joins ? 1 : 0, won.voice));
+        EXPECT_EQ(platform.audio.effects, std::vector<std::string_view>(joins ? 1 : 0, won.voice));
     }
 }
 

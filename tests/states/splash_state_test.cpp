@@ -59,7 +59,7 @@ protected:
     }
 
     std::optional<Game> game;
-    std::vector<std::string>& sounds = platform.audio.effects;
+    std::vector<std::string_view>& sounds = platform.audio.effects;
 };
 
 TEST_F(Title, TheLogoBouncesInAndAnIdleTitleGoesBackToTheStory) {

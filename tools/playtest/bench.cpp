@@ -1,10 +1,13 @@
 #include "playtest/bench.hpp"
 
 #include <SDL.h>
+#include <dlfcn.h>
+#include <execinfo.h>
 #include <sys/resource.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <array>
 #include <atomic>
 #include <chrono>
 #include <cstdio>
@@ -12,6 +15,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iomanip>
+#include <map>
 #include <memory>
 #include <new>
 #include <ostream>
@@ -20,6 +24,7 @@
 #include "entities/bullets/bullets_manager.hpp"
 #include "entities/particles/particles_manager.hpp"
 #include "game.hpp"
+#include "interfaces/hud.hpp"
 #include "levels/backgrounds/backgrounds_manager.hpp"
 #include "levels/layout_file.hpp"
 #include "levels/level.hpp"
@@ -38,14 +43,50 @@ namespace {
 
 std::atomic<long> allocations{0};
 
+/// The calls that led to one allocation, innermost first.
+struct CallStack {
+    static constexpr int Depth = 14;
+    std::array<void*, Depth> frames{};
+    int depth = 0;
+    auto operator<=>(const CallStack&) const = default;
+};
+
+/// With `bench --trace`, the allocations of one step are recorded here, without allocating, and kept only if the
+/// step turns out to be a steady one that launched nothing.
+struct StepTraces {
+    bool isOn = false;
+    std::array<CallStack, 4096> stacks;
+    int count = 0;
+    long lost = 0;
+};
+StepTraces stepTraces;
+thread_local bool isTracing = false;
+
+void recordCallStack() {
+    if (!stepTraces.isOn || isTracing) return;
+    if (stepTraces.count == static_cast<int>(stepTraces.stacks.size())) {
+        ++stepTraces.lost;
+        return;
+    }
+    isTracing = true;
+    CallStack& stack = stepTraces.stacks[stepTraces.count++];
+    stack.depth = backtrace(stack.frames.data(), CallStack::Depth);
+    isTracing = false;
+}
+
 }  // namespace
 
 // Counted, so that the bench can tell what a frame allocates.
 void* operator new(std::size_t size) {
     allocations.fetch_add(1, std::memory_order_relaxed);
+    recordCallStack();
     if (void* memory = std::malloc(size == 0 ? 1 : size)) return memory;
     throw std::bad_alloc();
 }
+// Where this file's own containers let go of memory, the compiler sees what operator new gave reach free() and
+// takes it for a mismatch, not knowing that this operator new is malloc underneath.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
 void operator delete(void* memory) noexcept {
     std::free(memory);
 }
@@ -55,11 +96,13 @@ void operator delete(void* memory, std::size_t /*size*/) noexcept {
 // The buffers of a stable sort come from the non-throwing form, which must pair with the deletes above.
 void* operator new(std::size_t size, const std::nothrow_t& /*tag*/) noexcept {
     allocations.fetch_add(1, std::memory_order_relaxed);
+    recordCallStack();
     return std::malloc(size == 0 ? 1 : size);
 }
 void operator delete(void* memory, const std::nothrow_t& /*tag*/) noexcept {
     std::free(memory);
 }
+#pragma GCC diagnostic pop
 
 namespace playtest {
 
@@ -73,6 +116,13 @@ constexpr int Measured = 10 * FramesPerSecond;
 
 double microsecondsSince(Clock::time_point start) {
     return std::chrono::duration<double, std::micro>(Clock::now() - start).count();
+}
+
+/// The time that this thread has run, which leaves out the time that other programs had the core.
+double threadMicroseconds() {
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return now.tv_sec * 1e6 + now.tv_nsec / 1e3;
 }
 
 double cpuSeconds() {
@@ -131,16 +181,114 @@ void beginRunning(Session& session) {
     };
 }
 
+/// Counts allocations by the calls that led to them.
+using AllocationSites = std::map<CallStack, long>;
+
+/// Names the function at each address of this program, with addr2line; other libraries are named by file.
+std::vector<std::string> namesOf(const std::vector<void*>& addresses) {
+    std::vector<std::string> names(addresses.size());
+    std::string command = "addr2line -C -f -e " + besideThisProgram("playtest").string();
+    std::vector<std::size_t> ours;
+    for (std::size_t index = 0; index < addresses.size(); ++index) {
+        Dl_info info{};
+        if (dladdr(addresses[index], &info) == 0) {
+            names[index] = "?";
+        } else {
+            const auto offset = static_cast<char*>(addresses[index]) - static_cast<char*>(info.dli_fbase) - 1;
+            const std::string file = info.dli_fname ? info.dli_fname : "";
+            if (file.empty() || std::filesystem::path(file).filename() == "playtest") {
+                std::ostringstream hex;
+                hex << " 0x" << std::hex << offset;
+                command += hex.str();
+                ours.push_back(index);
+            } else {
+                names[index] = std::filesystem::path(file).filename().string() +
+                               (info.dli_sname ? std::string(" ") + info.dli_sname : std::string());
+            }
+        }
+    }
+    const std::unique_ptr<FILE, int (*)(FILE*)> pipe(popen(command.c_str(), "r"), pclose);
+    if (!pipe) return names;
+    std::array<char, 4096> line{};
+    for (const std::size_t index : ours) {
+        if (!std::fgets(line.data(), line.size(), pipe.get())) break;
+        names[index] = line.data();
+        names[index].pop_back();
+        // The second line is the file, which a build without debugging information does not know.
+        if (!std::fgets(line.data(), line.size(), pipe.get())) break;
+    }
+    return names;
+}
+
+bool isAllocator(const std::string& name) {
+    return name.starts_with("operator new") || name.find("recordCallStack") != std::string::npos ||
+           name.starts_with("std::__new_allocator") || name.starts_with("std::allocator");
+}
+
+bool isLibrary(const std::string& name) {
+    return name.starts_with("std::") || name.starts_with("void std::") || name.find(".so") != std::string::npos;
+}
+
+/// Prints where the most allocations were made, by the first function of the game's own on the way there, then
+/// the call stacks that allocated most, leaving out the allocator itself.
+void printSites(const AllocationSites& sites, std::ostream& out) {
+    std::vector<void*> addresses;
+    for (const auto& [stack, count] : sites)
+        addresses.insert(addresses.end(), stack.frames.begin(), stack.frames.begin() + stack.depth);
+    const std::vector<std::string> names = namesOf(addresses);
+
+    std::map<std::string, long> bySite;
+    std::vector<std::pair<long, std::vector<std::string>>> stacks;
+    std::size_t next = 0;
+    for (const auto& [stack, count] : sites) {
+        std::vector<std::string> calls;
+        for (int frame = 0; frame < stack.depth; ++frame, ++next) {
+            if (calls.empty() && isAllocator(names[next])) continue;
+            calls.push_back(names[next]);
+        }
+        // The function that allocated, and the two that called it.
+        std::string site;
+        int callers = 0;
+        for (auto call = std::ranges::find_if_not(calls, isLibrary); call != calls.end() && callers < 3; ++call) {
+            if (isLibrary(*call)) continue;
+            site += (callers++ == 0 ? "" : " < ") + call->substr(0, call->find('('));
+        }
+        bySite[site.empty() ? "?" : site] += count;
+        stacks.emplace_back(count, std::move(calls));
+    }
+    std::vector<std::pair<long, std::string>> sorted;
+    for (const auto& [site, count] : bySite) sorted.emplace_back(count, site);
+    std::ranges::sort(sorted, std::greater{});
+    out << "allocations in steady steps without a launch, by where they were made:\n";
+    for (std::size_t index = 0; index < std::min<std::size_t>(sorted.size(), 30); ++index)
+        out << std::setw(8) << sorted[index].first << "  " << sorted[index].second << '\n';
+
+    std::ranges::sort(stacks, std::greater{}, &std::pair<long, std::vector<std::string>>::first);
+    for (std::size_t index = 0; index < std::min<std::size_t>(stacks.size(), 15); ++index) {
+        out << stacks[index].first << " allocations:\n";
+        for (const std::string& call : stacks[index].second) out << "    " << call << '\n';
+    }
+    if (stepTraces.lost > 0) out << stepTraces.lost << " allocations were not traced: too many in one step\n";
+}
+
 struct LevelFigures {
     int number = 0;
     double buildMicroseconds = 0;
     double meanStepMicroseconds = 0;
     double worstStepMicroseconds = 0;
+    /// The same on the thread's own clock.
+    double worstStepThreadMicroseconds = 0;
+    /// The frame of the worst step, counted from the first measured one, and what it allocated.
+    int worstStepFrame = 0;
+    long worstStepAllocations = 0;
     int batches = 0;
     long allocations = 0;
     int launches = 0;
     /// Made in steps that launched no particle and no shot.
     long unexplained = 0;
+    /// Of those, made in steps that opened a speech balloon, and the number of those steps.
+    long balloonAllocations = 0;
+    int balloonsOpened = 0;
     /// Made in steps that saved, or in cutscenes and panels.
     long eventAllocations = 0;
 };
@@ -164,12 +312,16 @@ private:
     std::unique_ptr<GpuRenderer> renderer;
 };
 
+long balloonsIn(const Level& level) {
+    return std::ranges::distance(level.hud->dialogsManager.balloons());
+}
+
 int launchesIn(const Level& level) {
     return level.particlesManager->launched() + level.topParticlesManager->launched() +
            level.backgroundsManager->background.particles().launched() + level.bulletsManager->launched();
 }
 
-LevelFigures measureLevel(Session& session, BatchCounter& counter, int number) {
+LevelFigures measureLevel(Session& session, BatchCounter& counter, int number, AllocationSites* sites) {
     LevelFigures figures{.number = number};
     Utils.Slot = GameSlot{};
     const auto start = Clock::now();
@@ -178,23 +330,33 @@ LevelFigures measureLevel(Session& session, BatchCounter& counter, int number) {
     beginRunning(session);
 
     session.platform.step(session.game(), WarmUp);
-    figures.batches = counter.batchesOf(session.platform.stage);
     double total = 0;
     int steps = 0;
     for (int frame = 0; frame < Measured; ++frame) {
         const Level* level = session.level();
         const int launchedBefore = level ? launchesIn(*level) : 0;
+        const long balloonsBefore = level ? balloonsIn(*level) : 0;
         const int writesBefore = session.platform.storage.writes;
         const long allocatedBefore = allocations.load();
+        stepTraces.count = 0;
+        stepTraces.isOn = sites != nullptr;
         const auto stepStart = Clock::now();
+        const double threadStart = threadMicroseconds();
         session.step();
         const double step = microsecondsSince(stepStart);
+        const double threadStep = threadMicroseconds() - threadStart;
+        stepTraces.isOn = false;
         const long allocated = allocations.load() - allocatedBefore;
         // A step that ends the level and builds another is timed as a build.
         if (!level || session.level() != level) continue;
         total += step;
         ++steps;
-        figures.worstStepMicroseconds = std::max(figures.worstStepMicroseconds, step);
+        figures.worstStepThreadMicroseconds = std::max(figures.worstStepThreadMicroseconds, threadStep);
+        if (step > figures.worstStepMicroseconds) {
+            figures.worstStepMicroseconds = step;
+            figures.worstStepFrame = frame;
+            figures.worstStepAllocations = allocated;
+        }
 
         // Nor is saving the game, a cutscene or a panel a step of the steady loop.
         if (session.platform.storage.writes != writesBefore || level->isInputBlocked() || Utils.isPanelOn()) {
@@ -204,26 +366,42 @@ LevelFigures measureLevel(Session& session, BatchCounter& counter, int number) {
         const int launched = launchesIn(*level) - launchedBefore;
         figures.allocations += allocated;
         figures.launches += launched;
-        if (launched == 0) figures.unexplained += allocated;
+        if (launched != 0) continue;
+        figures.unexplained += allocated;
+        if (balloonsIn(*level) > balloonsBefore) {
+            figures.balloonAllocations += allocated;
+            ++figures.balloonsOpened;
+        }
+        if (sites) {
+            for (int index = 0; index < stepTraces.count; ++index) ++(*sites)[stepTraces.stacks[index]];
+        }
     }
     figures.meanStepMicroseconds = total / std::max(steps, 1);
+    // Drawn after the steps are timed: drawing in software leaves the caches cold for the next step.
+    figures.batches = counter.batchesOf(session.platform.stage);
     return figures;
 }
 
 /// Gives the number of the busiest level.
-int benchHeadless(std::ostream& out) {
+int benchHeadless(bool traces, std::ostream& out) {
     FreshAssets assets("/nonexistent");
     Options options;
     Session session(assets, options);
     // The recorder of what would be heard is the bench's, not the game's, and is kept out of the count.
     session.platform.audio.effects.reserve(1 << 16);
     BatchCounter counter(DesktopScreen);
+    AllocationSites sites;
+    if (traces) {
+        // The first backtrace loads what it needs.
+        std::array<void*, 1> frame{};
+        backtrace(frame.data(), 1);
+    }
 
     std::vector<LevelFigures> levels;
     for (int number = 1; number <= LevelCount; ++number) {
         // Levels that are not drawn yet have no layout.
         if (isRealLevel(number) && assets.assets().find(layoutPath(layoutNameOf(number))))
-            levels.push_back(measureLevel(session, counter, number));
+            levels.push_back(measureLevel(session, counter, number, traces ? &sites : nullptr));
     }
     out << "levels measured: " << levels.size() << '\n';
     const auto byBuild = std::ranges::max_element(levels, {}, &LevelFigures::buildMicroseconds);
@@ -235,21 +413,26 @@ int benchHeadless(std::ostream& out) {
     out << std::fixed << std::setprecision(1);
     out << "step of the busiest level (" << byStep->number << "), without drawing: " << byStep->meanStepMicroseconds
         << " us on average, " << byStep->worstStepMicroseconds << " us at worst (want at most "
-        << FrameMicroseconds / 300 << " us)\n";
+        << FrameMicroseconds / 300 << " us); " << byStep->worstStepThreadMicroseconds
+        << " us at worst on the thread's own clock\n";
     out << "building a level: " << byBuild->buildMicroseconds / 1000 << " ms at worst (level " << byBuild->number
         << "), " << allBuilds / 1000 / levels.size() << " ms on average (want at most 20 ms)\n";
     out << "draw batches in a frame of play: " << byBatches->batches << " at most (level " << byBatches->number
         << ") (want at most 12)\n";
-    long allocated = 0, unexplained = 0, events = 0;
-    int launches = 0;
+    long allocated = 0, unexplained = 0, events = 0, inBalloons = 0;
+    int launches = 0, balloons = 0;
     for (const LevelFigures& level : levels) {
         allocated += level.allocations;
         events += level.eventAllocations;
         launches += level.launches;
         unexplained += level.unexplained;
+        inBalloons += level.balloonAllocations;
+        balloons += level.balloonsOpened;
     }
     out << "allocations in the steady steps of each level: " << allocated << ", for " << launches
-        << " new particles and shots; " << unexplained << " in steps that launched none (want 0); " << events << " more in cutscenes, panels and saves\n";
+        << " new particles and shots; " << unexplained << " in steps that launched none (want 0), " << inBalloons
+        << " of them in the " << balloons << " steps that opened a speech balloon; " << events
+        << " more in cutscenes, panels and saves\n";
     const int busiest = byStep->number;
     out << "levels by step cost:";
     std::ranges::sort(levels, std::greater{}, &LevelFigures::meanStepMicroseconds);
@@ -257,6 +440,13 @@ int benchHeadless(std::ostream& out) {
         out << ' ' << levels[index].number << ':' << levels[index].meanStepMicroseconds << "us/"
             << levels[index].batches << 'b';
     out << '\n';
+    std::ranges::sort(levels, std::greater{}, &LevelFigures::worstStepMicroseconds);
+    out << "worst steps (level, measured frame, allocations):";
+    for (std::size_t index = 0; index < std::min<std::size_t>(levels.size(), 6); ++index)
+        out << ' ' << levels[index].number << '/' << levels[index].worstStepFrame << '/'
+            << levels[index].worstStepAllocations << ' ' << levels[index].worstStepMicroseconds << "us";
+    out << '\n';
+    if (traces) printSites(sites, out);
     return busiest;
 }
 
@@ -340,11 +530,11 @@ void benchWindow(int level, std::ostream& out) {
 
 }  // namespace
 
-void runBench(const Options& /*options*/, std::ostream& out) {
+void runBench(const Options& options, std::ostream& out) {
     const auto size = std::filesystem::file_size(besideThisProgram("whiskerdash"));
     out << std::fixed << std::setprecision(1) << "executable: " << size / (1024.0 * 1024.0)
         << " MB (want at most 25)\n";
-    const int busiest = benchHeadless(out);
+    const int busiest = benchHeadless(options.trace, out);
     if (!std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY")) {
         out << "no display: the window is not measured\n";
         return;

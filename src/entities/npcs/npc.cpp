@@ -3,6 +3,7 @@
 #include <cmath>
 #include <string>
 
+#include "base/numbered_name.hpp"
 #include "entities/hero.hpp"
 #include "entities/npcs/quest_balloon.hpp"
 #include "game_utils/random.hpp"
@@ -107,7 +108,7 @@ void NPC::testTalkBoxes() {
 }
 
 void NPC::heroInteractionStart() {
-    say(std::string(keyPrefix) + std::to_string(stringId));
+    say(NumberedName(keyPrefix, stringId).view());
 }
 
 void NPC::heroInteractionEnd() {

@@ -38,7 +38,10 @@ Token::Token(const Word& word, int firstGlyphNumber)
 void Token::addChars(const Word& word) {
     const Font& font = fontOf(word);
     int pen = 0;
-    for (const char32_t character : decodeUtf8(word.text)) {
+    images.reserve(word.text.size());
+    reserveOwned(word.text.size());
+    for (std::string_view rest = word.text; !rest.empty();) {
+        const char32_t character = takeUtf8Character(rest);
         if (isSpace(character)) continue;
         if (Image* glyph = font.addGlyph(*this, character, pen, 0)) {
             glyph->tint = word.color;

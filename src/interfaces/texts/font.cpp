@@ -3,6 +3,7 @@
 #include <span>
 #include <string>
 
+#include "base/numbered_name.hpp"
 #include "base/trace.hpp"
 #include "display/container.hpp"
 #include "display/image.hpp"
@@ -66,10 +67,11 @@ int Font::getCharWidth(char32_t character) const {
 }
 
 Image* Font::addGlyph(Container& parent, char32_t character, int x, int y) const {
-    const std::string code = std::to_string(getCharCode(character));
-    const Frame* picture = TextureManager::GetAtlas(Atlas::Hud).find(std::string(prefix) + code);
+    // A text may have hundreds of letters, so their names are not made as strings.
+    const NumberedName name(prefix, getCharCode(character));
+    const Frame* picture = TextureManager::GetAtlas(Atlas::Hud).find(name.view());
     if (!picture) {
-        trace("GameText::generateText - Missing char code " + code);
+        trace("GameText::generateText - Missing char code " + std::to_string(getCharCode(character)));
         return nullptr;
     }
     Image& glyph = parent.emplace<Image>(*picture);

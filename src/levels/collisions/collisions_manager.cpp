@@ -59,21 +59,21 @@ int CollisionsManager::getExitCollisionXPos() const {
 }
 
 void CollisionsManager::openGate(int id) {
-    for (GateCollision* gate : collisions.all<GateCollision>()) {
-        if (gate->ID == id) gate->openDoor();
-    }
+    collisions.forEachOf<GateCollision>([id](GateCollision& gate) {
+        if (gate.ID == id) gate.openDoor();
+    });
 }
 
 void CollisionsManager::closeGate(int id) {
-    for (GateCollision* gate : collisions.all<GateCollision>()) {
-        if (gate->ID == id) gate->closeDoor();
-    }
+    collisions.forEachOf<GateCollision>([id](GateCollision& gate) {
+        if (gate.ID == id) gate.closeDoor();
+    });
 }
 
 void CollisionsManager::lockLevers(int id) {
-    for (TimedLeverCollision* lever : collisions.all<TimedLeverCollision>()) {
-        if (lever->ID == id) lever->lockLever();
-    }
+    collisions.forEachOf<TimedLeverCollision>([id](TimedLeverCollision& lever) {
+        if (lever.ID == id) lever.lockLever();
+    });
 }
 
 void CollisionsManager::setLavaOnTop() {

@@ -4,6 +4,7 @@
 #include "levels/cutscenes/fire_dragon_cutscene.hpp"
 #include "levels/worlds/bell_gates.hpp"
 #include "levels/worlds/bonus_bells.hpp"
+#include "levels/worlds/comet_rain_game.hpp"
 #include "levels/worlds/triggers.hpp"
 
 namespace {
@@ -21,7 +22,6 @@ Maker<LevelScript> dragonChase() {
 
 }  // namespace
 
-// TODO(world5): the comets (53)
 WorldPlan world5Plan() {
     return {
         {.number = 33, .camera = make<Level5_1Camera>(), .scripts = {bellGate()}},
@@ -34,6 +34,8 @@ WorldPlan world5Plan() {
         {.number = 38, .camera = make<Level5_6Camera>()},
         {.number = 39, .camera = make<Level5_7Camera>()},
         {.number = 40, .camera = make<Level5_8Camera>(), .scripts = {dragonChase()}},
-        {.number = 53, .camera = make<Level5_9Camera>(), .scripts = {bellForBlowing(14, DecorationType::AshFlower, 0)}},
+        {.number = 53,
+         .camera = make<Level5_9Camera>(),
+         .scripts = {make<CometRainGame>(), bellForBlowing(14, DecorationType::AshFlower, 0)}},
     };
 }

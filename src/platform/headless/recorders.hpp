@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <map>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -12,7 +13,10 @@
 /// Notes what would have been heard.
 struct RecordingAudio : Audio {
     void playEffect(std::string_view asset, double volume) override {
-        effects.emplace_back(asset);
+        // Each name is kept once, so that hearing a sound again allocates nothing, as in the real game.
+        auto name = names.find(asset);
+        if (name == names.end()) name = names.emplace(asset).first;
+        effects.emplace_back(*name);
         effectVolume = volume;
     }
     void playMusic(std::string_view asset, double volume, Playback playback) override {
@@ -25,13 +29,16 @@ struct RecordingAudio : Audio {
 
     int timesPlayed(std::string_view effect) const { return static_cast<int>(std::ranges::count(effects, effect)); }
 
-    std::vector<std::string> effects;
+    std::vector<std::string_view> effects;
     double effectVolume = 0;
     std::vector<std::string> tracksStarted;
     /// The track that is going; empty in silence.
     std::string music;
     double musicVolume = 0;
     Playback musicPlayback = Playback::Once;
+
+private:
+    std::set<std::string, std::less<>> names;
 };
 
 /// Stores that last as long as the object does.
