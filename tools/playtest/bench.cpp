@@ -105,15 +105,6 @@ void operator delete(void* memory, const std::nothrow_t& /*tag*/) noexcept {
 void operator delete(void* memory, std::size_t /*size*/) noexcept {
     std::free(memory);
 }
-// The buffers of a stable sort come from the non-throwing form, which must pair with the deletes above.
-void* operator new(std::size_t size, const std::nothrow_t& /*tag*/) noexcept {
-    allocations.fetch_add(1, std::memory_order_relaxed);
-    recordCallStack();
-    return std::malloc(size == 0 ? 1 : size);
-}
-void operator delete(void* memory, const std::nothrow_t& /*tag*/) noexcept {
-    std::free(memory);
-}
 #pragma GCC diagnostic pop
 #endif
 
