@@ -62,7 +62,7 @@ struct StepTraces {
 StepTraces stepTraces;
 thread_local bool isTracing = false;
 
-void recordCallStack() {
+[[maybe_unused]] void recordCallStack() {
     if (!stepTraces.isOn || isTracing) return;
     if (stepTraces.count == static_cast<int>(stepTraces.stacks.size())) {
         ++stepTraces.lost;
@@ -76,6 +76,8 @@ void recordCallStack() {
 
 }  // namespace
 
+// A sanitizer build keeps its own heap behind every form of new and delete, so there the allocations go uncounted.
+#ifndef __SANITIZE_ADDRESS__
 // Counted, so that the bench can tell what a frame allocates.
 void* operator new(std::size_t size) {
     allocations.fetch_add(1, std::memory_order_relaxed);
@@ -87,13 +89,24 @@ void* operator new(std::size_t size) {
 // takes it for a mismatch, not knowing that this operator new is malloc underneath.
 #pragma GCC diagnostic push
 #pragma GCC diagnostic ignored "-Wmismatched-new-delete"
+// The form that returns null instead of throwing must share the same heap, or a checked build sees memory from one
+// kind of new reach another kind of delete (a temporary buffer of std::stable_sort takes this way).
+void* operator new(std::size_t size, const std::nothrow_t& /*tag*/) noexcept {
+    allocations.fetch_add(1, std::memory_order_relaxed);
+    recordCallStack();
+    return std::malloc(size == 0 ? 1 : size);
+}
 void operator delete(void* memory) noexcept {
+    std::free(memory);
+}
+void operator delete(void* memory, const std::nothrow_t& /*tag*/) noexcept {
     std::free(memory);
 }
 void operator delete(void* memory, std::size_t /*size*/) noexcept {
     std::free(memory);
 }
 #pragma GCC diagnostic pop
+#endif
 
 namespace playtest {
 
@@ -420,6 +433,9 @@ int benchHeadless(bool traces, std::ostream& out) {
         inBalloons += level.balloonAllocations;
         balloons += level.balloonsOpened;
     }
+#ifdef __SANITIZE_ADDRESS__
+    out << "allocations are not counted in a sanitizer build\n";
+#endif
     out << "allocations in the steady steps of each level: " << allocated << ", for " << launches
         << " new particles and shots; " << unexplained << " in steps that launched none (want 0), " << inBalloons
         << " of them in the " << balloons << " steps that opened a speech balloon; " << events

@@ -66,6 +66,11 @@ const Table<int (*)(const Visit&)> Counts{
     {"keys", [](const Visit&) { return Utils.Slot.playerInventory[ItemId::ITEM_KEY]; }},
     {"purse", [](const Visit&) { return Utils.Slot.playerInventory[ItemId::ITEM_COIN]; }},
     {"cats", [](const Visit&) { return 1 + static_cast<int>(std::ranges::count_if(CatItems, LevelItems::HasItem)); }},
+    {"balloon", [](const Visit& visit) { return visit.balloon; }},
+    {"stack1", [](const Visit& visit) { return visit.stacks[0]; }},
+    {"stack2", [](const Visit& visit) { return visit.stacks[1]; }},
+    {"stack3", [](const Visit& visit) { return visit.stacks[2]; }},
+    {"stack4", [](const Visit& visit) { return visit.stacks[3]; }},
 };
 
 const Table<bool (*)(double, double)> Comparisons{

@@ -1,5 +1,6 @@
 #include "playtest/watcher.hpp"
 
+#include <algorithm>
 #include <cmath>
 #include <stdexcept>
 
@@ -8,11 +9,14 @@
 #include "display/image.hpp"
 #include "entities/hero.hpp"
 #include "levels/cameras/screen_camera.hpp"
+#include "levels/cutscenes/mud_cutscene.hpp"
 #include "levels/level.hpp"
 #include "playtest/lookout.hpp"
 #include "playtest/session.hpp"
 #include "picture.hpp"
 #include "playtest/things.hpp"
+#include "sprites/game_sprite.hpp"
+#include "sprites/npcs/marker_sprites.hpp"
 #include "utils.hpp"
 
 namespace playtest {
@@ -40,6 +44,7 @@ void Watcher::record(const Level& level) {
     visit.coins = Utils.PlayerCoins;
     visit.path.push_back(hero.centre());
     readArrows();
+    readMudGame(level);
 
     if (hero.stateMachine.currentState() == state) return;
     state = hero.stateMachine.currentState();
@@ -64,6 +69,33 @@ void Watcher::readArrows() {
         if (!arrowInSight) visit.arrows += shown == &up ? 'u' : 'd';
     });
     arrowInSight = inSight;
+}
+
+/// Reads the mud game by its pictures: coins that share a column in the view belong to one sinking stack.
+void Watcher::readMudGame(const Level& level) {
+    constexpr double Plain = 0.9;
+    constexpr double Reach = 8;
+    if (!Utils.world) return;
+    const Frame& coin = "coinSpriteStandAnim_a"_sprites;
+    const Rect view = level.camera->getCameraRect();
+    std::array<int, MudCutscene::StackXs.size()> inSight{};
+    Utils.world->forEachChild([&](const Node& node) {
+        if (!node.visible) return;
+        if (const auto* balloon = dynamic_cast<const GameSprite*>(&node)) {
+            if (balloon->is(CoinGameBalloonSprite) && balloon->alpha() >= Plain) {
+                visit.balloon = MudCutscene::LowestStack + balloon->gfxHandleClip().currentFrame();
+            }
+            return;
+        }
+        const auto* image = dynamic_cast<const Image*>(&node);
+        if (!image || &image->picture() != &coin || image->y < 0 || image->y > view.height) return;
+        for (std::size_t stack = 0; stack < inSight.size(); ++stack) {
+            if (std::abs(image->x + view.x - MudCutscene::StackXs[stack]) <= Reach) ++inSight[stack];
+        }
+    });
+    for (std::size_t stack = 0; stack < inSight.size(); ++stack) {
+        visit.stacks[stack] = std::max(visit.stacks[stack], inSight[stack]);
+    }
 }
 
 void Watcher::judge(const Level& level) const {

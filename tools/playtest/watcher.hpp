@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <string>
 #include <vector>
 
@@ -25,6 +26,10 @@ struct Visit {
     int hits = 0;
     /// The arrows that a directions balloon has shown, in order: 'u' for up, 'd' for down.
     std::string arrows;
+    /// The mud game as the player reads it: the number in the islander's balloon (0 until it is plainly in sight),
+    /// and the coins of each stack from left to right, counted while the whole stack is in the view.
+    int balloon = 0;
+    std::array<int, 4> stacks{};
     /// The cat's centre in every frame.
     std::vector<Point> path;
 };
@@ -49,6 +54,7 @@ private:
     void record(const Level& level);
     void judge(const Level& level) const;
     void readArrows();
+    void readMudGame(const Level& level);
 
     const Session& session;
     /// Expires with its level, so that a second visit is told from the first.

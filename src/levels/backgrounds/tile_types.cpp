@@ -115,6 +115,8 @@ constexpr TileRun Runs[] = {
     {312, 312, "temple", 21, Front},
     {313, 315, "shop", 1, Front},
     {316, 319, "shop", 4, Back},
+    {320, 322, "ice", 21, Front},
+    {323, 325, "snow", 19, Front},
 };
 
 struct TilePivot {

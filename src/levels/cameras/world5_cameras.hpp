@@ -185,7 +185,8 @@ struct Level5_7Camera : AreaCamera {
                 RIGHT_MARGIN = 1776;
             })
             .to(Shaft, [&] { return heroX() <= 816 && heroY() <= 592; })
-            .to(Climb, [&] { return heroX() >= 1168 && heroY() <= 496; });
+            // Also as soon as the climbing cat's top leaves the view, which would otherwise lose it for a few frames.
+            .to(Climb, [&] { return heroX() >= 1168 && (heroY() <= 496 || heroY() < yPos()); });
         area(Climb)
             .onEnter([&] {
                 tweenY(496 - HEIGHT, 0.5);
