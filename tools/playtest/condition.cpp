@@ -177,20 +177,27 @@ double Condition::measureThing(const std::string& subject, const std::string& pr
     return values.at(property);
 }
 
-/// The nearest first: to the cat, or for "platform@640" to that x.
+/// The nearest first: to the cat, for "platform@640" to that x, and for "comet@x+8" across to that spot beside the cat.
 std::vector<Thing> Condition::thingsCalled(const std::string& subject) const {
     if (!session.level()) return {};
     const auto at = subject.find('@');
     const std::string kind = subject.substr(0, at);
     Point from = session.hero().position();
-    if (at != subject.npos) {
-        const auto x = assetc::parseNumber(subject.substr(at + 1));
-        if (!x) throw std::runtime_error(subject + ": an x must follow the @");
-        from.x = *x;
+    // "@x", "@x+8" and "@x-24" are spots beside the cat, measured across alone: what is over or under them, however
+    // high it is.
+    const std::string spot = at == subject.npos ? "" : subject.substr(at + 1);
+    const bool across = spot.starts_with('x');
+    if (!spot.empty()) {
+        const std::string_view shift = across ? std::string_view(spot).substr(spot.starts_with("x+") ? 2 : 1) : spot;
+        const auto x = across && shift.empty() ? 0.0 : assetc::parseNumber(shift);
+        if (!x) throw std::runtime_error(subject + ": an x, or x and a shift such as x-24, must follow the @");
+        from.x = across ? from.x + *x : *x;
     }
     std::vector<Thing> things = thingsIn(*session.level());
-    std::erase_if(things, [&](const Thing& thing) { return kindOf(*thing.type).find(kind) == kind.npos; });
-    std::ranges::stable_sort(things, {}, [&](const Thing& thing) { return distance(thing.position, from); });
+    std::erase_if(things, [&](const Thing& thing) { return !isCalled(thing, kind); });
+    std::ranges::stable_sort(things, {}, [&](const Thing& thing) {
+        return across ? std::abs(thing.position.x - from.x) : distance(thing.position, from);
+    });
     return things;
 }
 

@@ -48,7 +48,10 @@ std::vector<Thing> thingsIn(const Level& level) {
     for (const NPC& npc : level.npcsManager->npcs) add(npc, things);
     for (const Item& item : level.itemsManager->items) add(item, things);
     for (const Bullet& bullet : level.bulletsManager->slots()) {
-        if (!bullet.isFree()) add(bullet, things);
+        if (bullet.isFree()) continue;
+        add(bullet, things);
+        if (!bullet.active || !bullet.isComet()) continue;
+        things.back().alias = bullet.isFallingComet() ? "comet" : "fallencomet";
     }
     return things;
 }
@@ -62,6 +65,10 @@ const std::string& kindOf(const std::type_info& type) {
         kind = asWord(name.get());
     }
     return kind;
+}
+
+bool isCalled(const Thing& thing, std::string_view name) {
+    return kindOf(*thing.type).find(name) != std::string::npos || (thing.alias && std::string_view(thing.alias) == name);
 }
 
 std::string nameOf(State state) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 #include <typeinfo>
 #include <vector>
 
@@ -18,6 +19,9 @@ struct Thing {
     Point position;
     /// Creatures, pick-ups, and the objects that keep time tell their state.
     State state;
+    /// What a player calls it besides its class: "comet" for a comet that is still falling, "fallencomet"
+    /// for one that has crashed through or struck.
+    const char* alias = nullptr;
 };
 
 /// The platforms, gates, creatures, shots and pick-ups that are awake.
@@ -25,6 +29,8 @@ std::vector<Thing> thingsIn(const Level& level);
 
 /// The class's name in small letters: "yellowslimeenemy".
 const std::string& kindOf(const std::type_info& type);
+/// Whether a route's name for a thing, "slime" or "comet", means it.
+bool isCalled(const Thing& thing, std::string_view name);
 /// "IS_WALL_JUMPING_STATE" gives "wall-jumping".
 std::string nameOf(State state);
 

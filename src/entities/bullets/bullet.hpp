@@ -19,6 +19,10 @@ public:
     BulletKind kind() const { return traits->kind; }
     /// The energy that a helper's shot takes from an enemy; 0 for those that hurt the cat.
     double power() const { return traits->POWER; }
+    bool isComet() const { return kind() == BulletKind::BigComet || kind() == BulletKind::SmallComet; }
+    /// A comet that can still strike a cat on the floor it falls to: on its way down, or bouncing there before it
+    /// crashes through.
+    bool isFallingComet() const;
 
     void update() override;
     void checkEntitiesCollision();

@@ -292,8 +292,14 @@ void Bullet::splashComet() {
     level.collisionsManager->setLavaOnTop();
 }
 
+bool Bullet::isFallingComet() const {
+    return isComet() && !isFree() && !dead && !flight.blinkingOut && !flight.sinking &&
+           (flight.bounces == 0 || flight.aboveLowerFloor);
+}
+
 void Bullet::bounceComet() {
     const CometSize& size = sizeOf(*this);
+    ++flight.bounces;
     SoundSystem::PlaySound("ground_stomp");
     yVel = -CometBounceSpeed;
     flight.hangsUntil = flight.age + size.hangFrames;

@@ -139,7 +139,15 @@ TEST_F(Bullets, ACometBouncesOnceOnEachFloorAndSinksInTheLava) {
         level->levelData->setTileValueToArea({160, y, 96, 16}, TileValue::Solid);
     Utils.SEA_LEVEL = 440;
     const Bullet& comet = fire(BigComet, {200, 250});
-    stepUntil([&] { return comet.yPos > 460; });
+    // A cat must dodge it until it has crashed through the floor it first bounced on.
+    double lastFallingAt = 0;
+    stepUntil([&] {
+        if (comet.isFallingComet()) lastFallingAt = comet.yPos;
+        return comet.yPos > 460;
+    });
+    EXPECT_GT(lastFallingAt, 360);
+    EXPECT_LT(lastFallingAt, 368);
+    EXPECT_FALSE(comet.isFallingComet());
     EXPECT_EQ(timesPlayed("ground_stomp"), 2);
     EXPECT_EQ(timesPlayed("water_splash"), 1);
     EXPECT_LE(comet.yVel, 1);
