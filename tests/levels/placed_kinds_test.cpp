@@ -1,4 +1,4 @@
-// Every kind of enemy, talker, item and object that a layout can place is placed in some level, so that none is built
+// Every kind of enemy, talker, item, object and decoration that a layout can place is placed in some level, so that none is built
 // and then never met.
 
 #include <gtest/gtest.h>
@@ -29,6 +29,7 @@ protected:
                 collect(scripts.levelNPCs, npcs);
                 collect(scripts.levelItems, items);
                 collect(scripts.levelCollisions, collisions);
+                collect(scripts.levelDecorations, decorations);
             }
         }
     }
@@ -58,18 +59,20 @@ protected:
     std::set<NPCType> npcs;
     std::set<ItemType> items;
     std::set<CollisionType> collisions;
+    std::set<DecorationType> decorations;
 };
 
 // Built and tested, but not yet given a place in any level: this list may only shrink.
 constexpr std::string_view AwaitingAPlace =
     "CanyonMoleScript1 FireFlameScript1 PlantScript1 FireDragonScript1 | FireBrickScript DarkCollisionArea "
-    "SmallCollisionArea IceBigBlockCollisionScript IceSmallBlockCollisionScript FloatingIceScript BigRockIcicleScript ";
+    "SmallCollisionArea IceBigBlockCollisionScript IceSmallBlockCollisionScript FloatingIceScript BigRockIcicleScript | ";
 
 TEST_F(PlacedKindsTest, EveryEnemyTalkerItemAndObjectIsMetInSomeLevel) {
     // The bosses and the waiting cats come with their levels' scripts, and so do the arenas' walls.
     const std::string missing = unplaced(EnemySymbols, enemies, {"GiantWoodBeetleScript1"}) + "| " +
                                 unplaced(NPCSymbols, npcs, {"BigCatScript1"}) + unplaced(ItemSymbols, items) +
-                                unplaced(CollisionSymbols, collisions, {"FullAreaCollisionScript"});
+                                unplaced(CollisionSymbols, collisions, {"FullAreaCollisionScript"}) + "| " +
+                                unplaced(DecorationSymbols, decorations);
     EXPECT_EQ(missing, AwaitingAPlace);
 }
 
