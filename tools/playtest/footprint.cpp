@@ -2,12 +2,15 @@
 
 #include <malloc.h>
 
+#include <cstddef>
+
 #include "display/stage.hpp"
 #include "playtest/session.hpp"
 #include "utils.hpp"
 
 #ifdef __SANITIZE_ADDRESS__
-#include <sanitizer/allocator_interface.h>
+// The address sanitizer's runtime answers this.
+extern "C" std::size_t __sanitizer_get_current_allocated_bytes();
 #endif
 
 namespace playtest {
