@@ -64,7 +64,7 @@ protected:
 
 // Built and tested, but not yet given a place in any level: this list may only shrink.
 constexpr std::string_view AwaitingAPlace =
-    "FireFlameScript1 PlantScript1 FireDragonScript1 | FireBrickScript DarkCollisionArea "
+    "FireFlameScript1 FireDragonScript1 | FireBrickScript DarkCollisionArea "
     "SmallCollisionArea IceBigBlockCollisionScript IceSmallBlockCollisionScript FloatingIceScript BigRockIcicleScript | ";
 
 TEST_F(PlacedKindsTest, EveryEnemyTalkerItemAndObjectIsMetInSomeLevel) {
