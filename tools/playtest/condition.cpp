@@ -36,6 +36,7 @@ const Table<bool (*)(const Hero&)> CatFlags{
     {"mud", [](const Hero& cat) { return cat.IS_IN_MUD; }},
     {"updraft", [](const Hero& cat) { return cat.IS_IN_AIR; }},
     {"riding", [](const Hero& cat) { return cat.IS_ON_PLATFORM; }},
+    {"gold", [](const Hero& cat) { return cat.isGold(); }},
     {"cutscene", [](const Hero& cat) { return cat.level.isInCutscene(); }},
     {"playing", [](const Hero& cat) { return cat.level.isPlaying() && !cat.level.isInputBlocked(); }},
 };
