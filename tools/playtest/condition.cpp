@@ -138,6 +138,20 @@ bool Condition::isInState(const std::string& subject, const std::string& state) 
         reading = index < visit.arrows.size() ? (visit.arrows[index] == 'u' ? "up" : "down") : "unseen";
         return reading == state;
     }
+    if (subject.starts_with("snowman")) {
+        // "shown" when it wears a face that rose out of the pot, "unshown" when it wears another, "down" when it
+        // has been bowled over.
+        const auto things = thingsCalled(subject);
+        const auto prop = std::ranges::find_if(things, [](const Thing& thing) { return thing.isProp; });
+        if (prop == things.end()) {
+            reading = "nowhere";
+        } else if (!prop->face) {
+            reading = "down";
+        } else {
+            reading = std::ranges::find(visit.faces, prop->face) != visit.faces.end() ? "shown" : "unshown";
+        }
+        return reading == state;
+    }
     if (subject == "cat") {
         reading = session.level() ? nameOf(session.hero().stateMachine.currentState()) : "nowhere";
     } else {
