@@ -301,7 +301,9 @@ TEST_F(TableTest, EveryBalloonHasThePagesOfItsEnglishText) {
             const std::size_t wanted = needsSystemFont(language) ? 1 : markedPages(english.at(key));
             EXPECT_EQ(balloon.pageCount(), wanted) << languageCode(language) << " " << key << ": " << value;
             EXPECT_LE(balloon.WIDTH, BalloonWidth) << languageCode(language) << " " << key << ": " << value;
-            if (needsSystemFont(language)) EXPECT_LE(balloon.HEIGHT, pageHeight) << languageCode(language) << " " << key;
+            if (needsSystemFont(language)) {
+                EXPECT_LE(balloon.HEIGHT, pageHeight) << languageCode(language) << " " << key;
+            }
         }
     }
 }
