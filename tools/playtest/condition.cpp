@@ -10,6 +10,7 @@
 #include "game_utils/level_items.hpp"
 #include "levels/cameras/screen_camera.hpp"
 #include "levels/level.hpp"
+#include "playtest/footprint.hpp"
 #include "playtest/moves.hpp"
 #include "playtest/session.hpp"
 #include "playtest/watcher.hpp"
@@ -92,7 +93,7 @@ template <class... Tables>
 
 }  // namespace
 
-Condition::Condition(Words words, const Session& session, const Visit& visit)
+Condition::Condition(Words words, Session& session, const Visit& visit)
     : words(words.begin(), words.end()), session(session), visit(visit), firstFrame(session.frame()) {}
 
 bool Condition::holds() {
@@ -155,6 +156,8 @@ double Condition::measure(const std::string& word) {
         value = Counts.at(word)(visit);
     } else if (CatValues.contains(word)) {
         if (session.level()) value = CatValues.at(word)(session.hero());
+    } else if (const auto footprint = readFootprint(word, session)) {
+        value = *footprint;
     } else if (const auto dot = word.find('.'); dot != word.npos) {
         value = measureThing(word.substr(0, dot), word.substr(dot + 1));
     } else {
