@@ -36,6 +36,7 @@ const Table<bool (*)(const Hero&)> CatFlags{
     {"mud", [](const Hero& cat) { return cat.IS_IN_MUD; }},
     {"updraft", [](const Hero& cat) { return cat.IS_IN_AIR; }},
     {"riding", [](const Hero& cat) { return cat.IS_ON_PLATFORM; }},
+    {"gold", [](const Hero& cat) { return cat.isGold(); }},
     {"cutscene", [](const Hero& cat) { return cat.level.isInCutscene(); }},
     {"playing", [](const Hero& cat) { return cat.level.isPlaying() && !cat.level.isInputBlocked(); }},
 };
@@ -136,6 +137,20 @@ bool Condition::isInState(const std::string& subject, const std::string& state) 
         if (!number || *number < 1) throw std::runtime_error(subject + ": say which arrow, from arrow1");
         const auto index = static_cast<std::size_t>(*number) - 1;
         reading = index < visit.arrows.size() ? (visit.arrows[index] == 'u' ? "up" : "down") : "unseen";
+        return reading == state;
+    }
+    if (subject.starts_with("snowman")) {
+        // "shown" when it wears a face that rose out of the pot, "unshown" when it wears another, "down" when it
+        // has been bowled over.
+        const auto things = thingsCalled(subject);
+        const auto prop = std::ranges::find_if(things, [](const Thing& thing) { return thing.isProp; });
+        if (prop == things.end()) {
+            reading = "nowhere";
+        } else if (!prop->face) {
+            reading = "down";
+        } else {
+            reading = std::ranges::find(visit.faces, prop->face) != visit.faces.end() ? "shown" : "unshown";
+        }
         return reading == state;
     }
     if (subject == "cat") {
