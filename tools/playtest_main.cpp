@@ -77,8 +77,11 @@ void picture(const assetc::Arguments& arguments) {
 void monkey(const assetc::Arguments& arguments) {
     const Options options = parseOptions(arguments);
     FreshAssets assets;
-    const int visits = playMonkey(assets, options);
-    std::cout << "ok level " << options.level << ": " << options.frames << " frames in " << visits << " visits\n";
+    const MonkeyReport report = playMonkey(assets, options);
+    const std::string played = options.whole ? "the game" : "level " + std::to_string(options.level);
+    std::cout << "ok " << played << ": " << options.frames << " frames in " << report.visits << " visits;";
+    for (const auto& [screen, frames] : report.framesOn) std::cout << ' ' << screen << ' ' << frames;
+    std::cout << '\n';
 }
 
 void bench(const assetc::Arguments& arguments) {
@@ -96,7 +99,7 @@ constexpr std::array Commands{
     assetc::Command{"picture",
                     "LEVEL|map OUT.png [--crop X,Y,W,H] [--zoom N] [--areas] [--plain] [--route ROUTE] [--revealed N]",
                     2, picture},
-    assetc::Command{"monkey", "--level N [--seed N] [--frames N] [--touch]", 2, monkey},
+    assetc::Command{"monkey", "--level N|--whole [--seed N] [--frames N] [--touch]", 1, monkey},
     assetc::Command{"bench", "[--trace]", 0, bench},
     assetc::Command{"bench-window", "--level N", 2, benchWindow},
 };

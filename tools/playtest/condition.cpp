@@ -10,6 +10,7 @@
 #include "game_utils/level_items.hpp"
 #include "levels/cameras/screen_camera.hpp"
 #include "levels/level.hpp"
+#include "playtest/footprint.hpp"
 #include "playtest/moves.hpp"
 #include "playtest/session.hpp"
 #include "playtest/watcher.hpp"
@@ -35,6 +36,7 @@ const Table<bool (*)(const Hero&)> CatFlags{
     {"mud", [](const Hero& cat) { return cat.IS_IN_MUD; }},
     {"updraft", [](const Hero& cat) { return cat.IS_IN_AIR; }},
     {"riding", [](const Hero& cat) { return cat.IS_ON_PLATFORM; }},
+    {"gold", [](const Hero& cat) { return cat.isGold(); }},
     {"cutscene", [](const Hero& cat) { return cat.level.isInCutscene(); }},
     {"playing", [](const Hero& cat) { return cat.level.isPlaying() && !cat.level.isInputBlocked(); }},
 };
@@ -91,7 +93,7 @@ template <class... Tables>
 
 }  // namespace
 
-Condition::Condition(Words words, const Session& session, const Visit& visit)
+Condition::Condition(Words words, Session& session, const Visit& visit)
     : words(words.begin(), words.end()), session(session), visit(visit), firstFrame(session.frame()) {}
 
 bool Condition::holds() {
@@ -136,6 +138,20 @@ bool Condition::isInState(const std::string& subject, const std::string& state) 
         reading = index < visit.arrows.size() ? (visit.arrows[index] == 'u' ? "up" : "down") : "unseen";
         return reading == state;
     }
+    if (subject.starts_with("snowman")) {
+        // "shown" when it wears a face that rose out of the pot, "unshown" when it wears another, "down" when it
+        // has been bowled over.
+        const auto things = thingsCalled(subject);
+        const auto prop = std::ranges::find_if(things, [](const Thing& thing) { return thing.isProp; });
+        if (prop == things.end()) {
+            reading = "nowhere";
+        } else if (!prop->face) {
+            reading = "down";
+        } else {
+            reading = std::ranges::find(visit.faces, prop->face) != visit.faces.end() ? "shown" : "unshown";
+        }
+        return reading == state;
+    }
     if (subject == "cat") {
         reading = session.level() ? nameOf(session.hero().stateMachine.currentState()) : "nowhere";
     } else {
@@ -154,6 +170,8 @@ double Condition::measure(const std::string& word) {
         value = Counts.at(word)(visit);
     } else if (CatValues.contains(word)) {
         if (session.level()) value = CatValues.at(word)(session.hero());
+    } else if (const auto footprint = readFootprint(word, session)) {
+        value = *footprint;
     } else if (const auto dot = word.find('.'); dot != word.npos) {
         value = measureThing(word.substr(0, dot), word.substr(dot + 1));
     } else {

@@ -19,7 +19,7 @@ class Condition {
 public:
     using Words = std::span<const std::string>;
 
-    Condition(Words words, const Session& session, const Visit& visit);
+    Condition(Words words, Session& session, const Visit& visit);
 
     bool holds();
     /// What its readings were when it was last asked, to tell why it did not hold.
@@ -43,7 +43,7 @@ private:
     std::optional<Point> velocityOf(const std::string& subject, const Thing& thing);
 
     const std::vector<std::string> words;
-    const Session& session;
+    Session& session;
     const Visit& visit;
     const int firstFrame;
     std::map<std::string, Sighting> sightings;

@@ -1,6 +1,7 @@
 #include "playtest/monkey.hpp"
 
 #include <cmath>
+#include <map>
 #include <random>
 #include <stdexcept>
 
@@ -22,6 +23,8 @@ namespace {
 constexpr int LongestBlock = 120 * FramesPerSecond;
 /// So that a cat that has got itself into a corner does not use up the run.
 constexpr int LongestVisit = 180 * FramesPerSecond;
+/// The slowest fade takes well under a second.
+constexpr int LongestFade = 10 * FramesPerSecond;
 constexpr int Plenty = 500;
 
 class Monkey {
@@ -31,31 +34,74 @@ public:
         session.afterFrame = [this] { inspect(); };
     }
 
-    int play() {
+    /// Returns the number of visits to levels.
+    int play() { return options.whole ? roam() : revisit(); }
+
+private:
+    int revisit() {
         int visits = 0;
         for (; session.frame() < options.frames; ++visits) {
-            enterLevel();
+            Utils.Slot = anySave();
+            session.enterLevel(options.level);
+            blockedFrames = 0;
             const int end = std::min(options.frames, session.frame() + LongestVisit);
             while (session.level() && session.frame() < end) act();
+            hands.hold(std::nullopt);
         }
         return visits;
     }
 
-private:
+    /// The whole program from its first logo, wherever the input takes it, and started again now and then.
+    int roam() {
+        int visits = 0;
+        while (session.frame() < options.frames) {
+            Utils.Slot = anySave();
+            session.boot();
+            blockedFrames = 0;
+            const int end = std::min(options.frames, session.frame() + 4 * LongestVisit);
+            bool wasInLevel = false;
+            while (session.frame() < end) {
+                const bool isInLevel = session.level() != nullptr;
+                visits += isInLevel && !wasInLevel ? 1 : 0;
+                wasInLevel = isInLevel;
+                isInLevel ? act() : wander();
+            }
+            hands.hold(std::nullopt);
+        }
+        return visits;
+    }
+
     int below(int count) { return static_cast<int>(luck() % count); }
 
-    /// Half of the visits are a newcomer's, who sees the cutscenes; the others have everything.
-    void enterLevel() {
-        hands.hold(std::nullopt);
+    /// Half are a newcomer's, who sees the cutscenes; the others have everything.
+    GameSlot anySave() {
         GameSlot slot;
         if (below(2) == 0) {
             slot.playerInventory.fill(Plenty);
             for (const auto item : CatItems) slot.playerInventory[item] = 1;
             slot.gameVariables[GameSlot::VARIABLE_CAT] = below(CatCount);
+            slot.levelUnlocked.fill(true);
+            slot.levelSeqUnlocked.fill(true);
         }
-        Utils.Slot = slot;
-        session.enterLevel(options.level);
-        blockedFrames = 0;
+        return slot;
+    }
+
+    /// On the logos, the title, the map and their panels.
+    void wander() {
+        const int choice = below(100);
+        if (choice < 60) return tapSomewhere();
+        if (choice < 80) {
+            const Stage& stage = session.platform.stage;
+            const Point from{1.0 * below(stage.stageWidth), 1.0 * below(stage.stageHeight)};
+            hands.drag(from, below(2 * stage.stageWidth) - stage.stageWidth);
+        } else if (choice < 95) {
+            hands.hold(below(2) == 0 ? LEFT : RIGHT);
+            hands.wait(1 + below(30));
+            hands.hold(std::nullopt);
+        } else {
+            disturb(choice - 95);
+        }
+        hands.wait(1 + below(30));
     }
 
     void act() {
@@ -104,6 +150,9 @@ private:
     }
 
     void inspect() {
+        if (Screen* screen = session.game().screen<Screen>()) ++framesOn[kindOf(typeid(*screen))];
+        fadeFrames = session.game().fade() ? fadeFrames + 1 : 0;
+        if (fadeFrames > LongestFade) fail("a fade has not ended for ten seconds");
         lookout.observe(session);
         const Level* level = session.level();
         if (!level) return;
@@ -128,12 +177,19 @@ private:
     std::mt19937 luck;
     Lookout lookout;
     int blockedFrames = 0;
+    int fadeFrames = 0;
+
+public:
+    /// Frames spent on each kind of screen.
+    std::map<std::string, int> framesOn;
 };
 
 }  // namespace
 
-int playMonkey(FreshAssets& assets, const Options& options) {
-    return Monkey(assets, options).play();
+MonkeyReport playMonkey(FreshAssets& assets, const Options& options) {
+    Monkey monkey(assets, options);
+    const int visits = monkey.play();
+    return {visits, monkey.framesOn};
 }
 
 }  // namespace playtest

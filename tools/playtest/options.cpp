@@ -16,7 +16,8 @@ const std::map<std::string, bool Options::*> Switches{{"--touch", &Options::touc
                                                       {"--trace", &Options::trace},
                                                       {"--all", &Options::all},
                                                       {"--areas", &Options::areas},
-                                                      {"--plain", &Options::plain}};
+                                                      {"--plain", &Options::plain},
+                                                      {"--whole", &Options::whole}};
 const std::map<std::string, int Options::*> Numbers{{"--seed", &Options::seed},   {"--late", &Options::late},
                                                     {"--zoom", &Options::zoom},   {"--revealed", &Options::revealed},
                                                     {"--level", &Options::level}, {"--frames", &Options::frames}};

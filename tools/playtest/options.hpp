@@ -35,6 +35,8 @@ struct Options {
     int revealed = LevelCount;
 
     int level = 1;
+    /// The monkey plays the whole program rather than one level.
+    bool whole = false;
     int frames = 20'000;
 };
 

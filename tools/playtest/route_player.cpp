@@ -78,7 +78,7 @@ void RoutePlayer::perform(const Step& step) {
         {"swim", &Self::swim},   {"climb", &Self::climb}, {"jump", &Self::jump},   {"hold", &Self::hold},
         {"wait", &Self::wait},   {"stop", &Self::stop},   {"talk", &Self::talk},   {"choose", &Self::choose},
         {"click", &Self::click}, {"tap", &Self::tap},     {"back", &Self::back},   {"expect", &Self::expect},
-        {"shot", &Self::shot}};
+        {"shot", &Self::shot}, {"mark", &Self::mark}};
     current = &step;
     awaited = nullptr;
     stepBeganAt = session.frame();
@@ -233,6 +233,10 @@ void RoutePlayer::back(StepWords&) {
 void RoutePlayer::expect(StepWords& words) {
     ++expectations;
     if (!readCondition(words)->holds()) throw std::runtime_error("it is not so" + awaited->readings());
+}
+
+void RoutePlayer::mark(StepWords&) {
+    session.mark = Footprint::of(session);
 }
 
 void RoutePlayer::shot(StepWords& words) {

@@ -58,6 +58,7 @@ private:
     void back(StepWords& words);
     void expect(StepWords& words);
     void shot(StepWords& words);
+    void mark(StepWords& words);
 
     /// Reads "[SIDE] to X" or "SIDE until CONDITION".
     std::pair<Direction, Moves::Goal> readCourse(StepWords& words);

@@ -7,6 +7,7 @@
 
 #include "game.hpp"
 #include "platform/headless/headless_platform.hpp"
+#include "playtest/footprint.hpp"
 #include "playtest/options.hpp"
 #include "services.hpp"
 
@@ -46,6 +47,8 @@ public:
     bool hasLevelBegun() const;
 
     HeadlessPlatform platform;
+    /// What the game held at the route's last "mark".
+    Footprint mark;
 
 private:
     void refreshLayouts();

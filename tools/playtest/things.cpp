@@ -13,6 +13,8 @@
 #include "entities/npcs/npcs_manager.hpp"
 #include "levels/collisions/collisions_manager.hpp"
 #include "levels/collisions/platforms/circular_engine_collision.hpp"
+#include "levels/decorations/blown_decoration.hpp"
+#include "levels/decorations/decorations_manager.hpp"
 #include "levels/items/items_manager.hpp"
 #include "levels/level.hpp"
 
@@ -52,6 +54,10 @@ std::vector<Thing> thingsIn(const Level& level) {
         add(bullet, things);
         if (!bullet.active || !bullet.isComet()) continue;
         things.back().alias = bullet.isFallingComet() ? "comet" : "fallencomet";
+    }
+    for (const BlownDecoration* snowman : level.decorationsManager->blowables(DecorationType::SnowmanMinigame)) {
+        const void* face = snowman->isBlown() ? nullptr : &snowman->look().gfxHandleClip().picture();
+        things.push_back({snowman, &typeid(*snowman), snowman->place(), {}, "snowman", face, true});
     }
     return things;
 }

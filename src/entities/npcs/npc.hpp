@@ -73,7 +73,7 @@ public:
     /// Drops what it was saying, and thanks the player for rating the game.
     void rateThanks();
 
-    /// The key of what it says when the cat comes by, or nothing if it never talks.
+    /// The key of what it says when the cat comes by, or nothing for one that never talks.
     std::string lineKey() const;
 
 protected:
