@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <string>
 #include <string_view>
 
 #include "entities/entity.hpp"
@@ -71,6 +72,9 @@ public:
 
     /// Drops what it was saying, and thanks the player for rating the game.
     void rateThanks();
+
+    /// The key of what it says when the cat comes by, or nothing for one that never talks.
+    std::string lineKey() const;
 
 protected:
     virtual void updateStanding() = 0;

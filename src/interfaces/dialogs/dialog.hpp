@@ -48,6 +48,7 @@ public:
 
     /// The page is complete.
     bool isWaitingForInput() const;
+    std::size_t pageCount() const { return paragraphs.size(); }
 
     /// Set it to drop the balloon at once.
     bool dead = false;

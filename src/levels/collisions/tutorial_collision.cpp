@@ -43,7 +43,7 @@ void TutorialCollision::checkEntitiesCollision() {
     if (!touchesHero()) {
         if (dialog) dialog->endRendering();
     } else if (!dialog) {
-        const std::string& text = StringsManager::GetString("tutorial_" + std::to_string(tutorial_id));
+        const std::string& text = StringsManager::GetString(lessonKey());
         const Point anchor = position() + BalloonOffset;
         dialog = &level.hud->dialogsManager.createTutorialDialog(text, anchor.x, anchor.y, sceneOf(tutorial_id));
     }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "levels/collisions/collision.hpp"
 
 class Dialog;
@@ -13,6 +15,9 @@ public:
 
     void update() override;
     void checkEntitiesCollision() override;
+
+    /// The key of the lesson's text.
+    std::string lessonKey() const { return "tutorial_" + std::to_string(tutorial_id); }
 
 private:
     const int tutorial_id;
