@@ -313,8 +313,11 @@ TEST_F(TableTest, EveryBalloonHasThePagesOfItsEnglishText) {
 namespace {
 
 /// Opens the real panels of a level in every language, and finds the texts that stick out of their frames.
-class PanelTextsTest : public PanelTest {
+class PanelTextsTest : public PanelTest, public testing::WithParamInterface<ScreenSize> {
 protected:
+    PanelTextsTest()
+        : PanelTest({.edition = GetParam() == DesktopScreen ? Edition::Desktop : Edition::Touch}, GetParam()) {}
+
     void TearDown() override {
         game.reset();
         use(Language::English);
@@ -394,7 +397,7 @@ protected:
     }
 };
 
-TEST_F(PanelTextsTest, EveryPanelTextFitsItsFrame) {
+TEST_P(PanelTextsTest, EveryPanelTextFitsItsFrame) {
     std::vector<Language> languages = translations();
     languages.insert(languages.begin(), Language::English);
     for (const Language language : languages) {
@@ -422,5 +425,9 @@ TEST_F(PanelTextsTest, EveryPanelTextFitsItsFrame) {
         reboot();
     }
 }
+
+// The desktop, a wide phone, and a squarer tablet, whose panels are the narrowest.
+INSTANTIATE_TEST_SUITE_P(, PanelTextsTest,
+                         testing::Values(DesktopScreen, ScreenSize{2400, 1080}, ScreenSize{2048, 1536}));
 
 }  // namespace
