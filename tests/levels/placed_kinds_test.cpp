@@ -65,7 +65,7 @@ protected:
 // Built and tested, but not yet given a place in any level: this list may only shrink.
 constexpr std::string_view AwaitingAPlace =
     "FireFlameScript1 FireDragonScript1 | FireBrickScript IceBigBlockCollisionScript IceSmallBlockCollisionScript "
-    "FloatingIceScript BigRockIcicleScript | ";
+    "FloatingIceScript | ";
 
 TEST_F(PlacedKindsTest, EveryEnemyTalkerItemAndObjectIsMetInSomeLevel) {
     // The bosses and the waiting cats come with their levels' scripts, and so do the arenas' walls.
