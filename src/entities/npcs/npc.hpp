@@ -8,6 +8,7 @@
 #include "sprites/npcs/npc_sprites.hpp"
 
 class Dialog;
+class DialogsManager;
 class QuestBalloon;
 
 namespace NPCState {
@@ -71,6 +72,8 @@ public:
 
     /// Drops what it was saying, and thanks the player for rating the game.
     void rateThanks();
+    /// Has its line's balloon built with the level.
+    void prepareBalloon(DialogsManager& balloons) const;
 
 protected:
     virtual void updateStanding() = 0;

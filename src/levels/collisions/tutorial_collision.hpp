@@ -1,8 +1,11 @@
 #pragma once
 
+#include <string>
+
 #include "levels/collisions/collision.hpp"
 
 class Dialog;
+class DialogsManager;
 
 /// A sign that shows a lesson in a balloon for as long as the cat is near. An empty `aabb` mutes it.
 class TutorialCollision : public Collision {
@@ -13,8 +16,12 @@ public:
 
     void update() override;
     void checkEntitiesCollision() override;
+    /// Has its lesson's balloon built with the level.
+    void prepareBalloon(DialogsManager& balloons) const;
 
 private:
+    const std::string& lesson() const;
+
     const int tutorial_id;
     Handle<Dialog> dialog;
 };
