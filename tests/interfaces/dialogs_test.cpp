@@ -300,3 +300,7 @@ TEST_F(DialogsTest, InTheSystemFontATextIsOnePageThatShowsAtOnce) {
     EXPECT_EQ(read(say("[wave] мяу")), 0);
     EXPECT_EQ(completions, 3);
 }
+
+TEST_F(DialogsTest, ASpaceThatKeepsAMarkByItsWordIsAsWideAsTheGapBetweenWords) {
+    EXPECT_EQ(Dialog({}, "oui\u00A0!", {}).WIDTH, Dialog({}, "oui !", {}).WIDTH);
+}

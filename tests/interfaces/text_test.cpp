@@ -15,7 +15,8 @@ TEST(Utf8, MalformedBytesBecomeReplacements) {
 TEST_F(TextTest, EveryLetterOfTheSixLanguagesIsDrawnAsWideAsItIsSet) {
     for (const TextType type : {TYPE_BIG, TYPE_SMALL_WHITE, TYPE_SMALL_DARK}) {
         const Font& font = Font::of(type);
-        std::u32string letters = U"abcdefghijklmnopqrstuvwxyzAIZ0123456789.,:!?'-+*¡¿àáâãäçèéêëìíîïñòóôõöùúûüÿßœ";
+        std::u32string letters = U"abcdefghijklmnopqrstuvwxyzAIZ0123456789.,:!?'-+*¡¿àáâãäçèéêëìíîïñòóôõöùúûüÿßœ"
+                               U"ÀÁÂÃÄÇÈÉÊËÌÍÎÏÑÒÓÔÕÖÙÚÛÜŸŒ";
         if (!font.isBig) letters += U"&()@©/%;\"";
         Container line;
         for (const char32_t letter : letters) {

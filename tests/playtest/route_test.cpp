@@ -29,7 +29,8 @@ TEST(Route, FailsWithTheStepAndTheReason) {
         {"run to 420", "ran into a wall"},
         {"wait until unicorn.x > 0", "not done after a minute (unicorn.x is unknown)"},
         {"wait until grund", "\"grund\" is none of:"},
-        {"expect comet@x+y.count = 0", "comet@x+y: an x, or x and a shift such as x-24, must follow the @"},
+        {"expect comet@x+y.count = 0", "comet@x+y: an x, x and a shift such as x-24, or x=640 must follow the @"},
+        {"expect comet@x=.count = 0", "comet@x=: an x, x and a shift"},
         {"walk up", "expected left or right"},
         {"click nothing", "no such button"},
     };

@@ -68,6 +68,7 @@ const Table<int (*)(const Visit&)> Counts{
     {"keys", [](const Visit&) { return Utils.Slot.playerInventory[ItemId::ITEM_KEY]; }},
     {"purse", [](const Visit&) { return Utils.Slot.playerInventory[ItemId::ITEM_COIN]; }},
     {"cats", [](const Visit&) { return 1 + static_cast<int>(std::ranges::count_if(CatItems, LevelItems::HasItem)); }},
+    {"doors", [](const Visit&) { return static_cast<int>(std::ranges::count(Utils.Slot.doorUnlocked, true)); }},
     {"balloon", [](const Visit& visit) { return visit.balloon; }},
     {"stack1", [](const Visit& visit) { return visit.stacks[0]; }},
     {"stack2", [](const Visit& visit) { return visit.stacks[1]; }},
@@ -138,6 +139,20 @@ bool Condition::isInState(const std::string& subject, const std::string& state) 
         reading = index < visit.arrows.size() ? (visit.arrows[index] == 'u' ? "up" : "down") : "unseen";
         return reading == state;
     }
+    if (subject.starts_with("snowman")) {
+        // "shown" when it wears a face that rose out of the pot, "unshown" when it wears another, "down" when it
+        // has been bowled over.
+        const auto things = thingsCalled(subject);
+        const auto prop = std::ranges::find_if(things, [](const Thing& thing) { return thing.isProp; });
+        if (prop == things.end()) {
+            reading = "nowhere";
+        } else if (!prop->face) {
+            reading = "down";
+        } else {
+            reading = std::ranges::find(visit.faces, prop->face) != visit.faces.end() ? "shown" : "unshown";
+        }
+        return reading == state;
+    }
     if (subject == "cat") {
         reading = session.level() ? nameOf(session.hero().stateMachine.currentState()) : "nowhere";
     } else {
@@ -181,7 +196,8 @@ double Condition::measureThing(const std::string& subject, const std::string& pr
     return values.at(property);
 }
 
-/// The nearest first: to the cat, for "platform@640" to that x, and for "comet@x+8" across to that spot beside the cat.
+/// The nearest first: to the cat, for "platform@640" to that x, for "comet@x+8" across to that spot beside the cat, and
+/// for "comet@x=640" across to that x.
 std::vector<Thing> Condition::thingsCalled(const std::string& subject) const {
     if (!session.level()) return {};
     const auto at = subject.find('@');
@@ -190,12 +206,17 @@ std::vector<Thing> Condition::thingsCalled(const std::string& subject) const {
     // "@x", "@x+8" and "@x-24" are spots beside the cat, measured across alone: what is over or under them, however
     // high it is.
     const std::string spot = at == subject.npos ? "" : subject.substr(at + 1);
+    // "@x=510" is that x of the level, measured across alone: what falls in that lane wherever the cat is.
     const bool across = spot.starts_with('x');
+    const bool fixed = spot.starts_with("x=");
     if (!spot.empty()) {
-        const std::string_view shift = across ? std::string_view(spot).substr(spot.starts_with("x+") ? 2 : 1) : spot;
-        const auto x = across && shift.empty() ? 0.0 : assetc::parseNumber(shift);
-        if (!x) throw std::runtime_error(subject + ": an x, or x and a shift such as x-24, must follow the @");
-        from.x = across ? from.x + *x : *x;
+        const std::string_view shift =
+            across ? std::string_view(spot).substr(spot.starts_with("x+") || fixed ? 2 : 1) : spot;
+        const auto x = across && !fixed && shift.empty() ? 0.0 : assetc::parseNumber(shift);
+        if (!x) {
+            throw std::runtime_error(subject + ": an x, x and a shift such as x-24, or x=640 must follow the @");
+        }
+        from.x = across && !fixed ? from.x + *x : *x;
     }
     std::vector<Thing> things = thingsIn(*session.level());
     std::erase_if(things, [&](const Thing& thing) { return !isCalled(thing, kind); });

@@ -10,9 +10,12 @@
 
 #include "entities/bullets/bullets_manager.hpp"
 #include "entities/enemies/enemies_manager.hpp"
+#include "entities/helpers/helpers_manager.hpp"
 #include "entities/npcs/npcs_manager.hpp"
 #include "levels/collisions/collisions_manager.hpp"
 #include "levels/collisions/platforms/circular_engine_collision.hpp"
+#include "levels/decorations/blown_decoration.hpp"
+#include "levels/decorations/decorations_manager.hpp"
 #include "levels/items/items_manager.hpp"
 #include "levels/level.hpp"
 
@@ -47,11 +50,16 @@ std::vector<Thing> thingsIn(const Level& level) {
     for (const Enemy& enemy : level.enemiesManager->enemies) add(enemy, things);
     for (const NPC& npc : level.npcsManager->npcs) add(npc, things);
     for (const Item& item : level.itemsManager->items) add(item, things);
+    if (const Helper* helper = level.helpersManager->helper()) add(*helper, things);
     for (const Bullet& bullet : level.bulletsManager->slots()) {
         if (bullet.isFree()) continue;
         add(bullet, things);
         if (!bullet.active || !bullet.isComet()) continue;
         things.back().alias = bullet.isFallingComet() ? "comet" : "fallencomet";
+    }
+    for (const BlownDecoration* snowman : level.decorationsManager->blowables(DecorationType::SnowmanMinigame)) {
+        const void* face = snowman->isBlown() ? nullptr : &snowman->look().gfxHandleClip().picture();
+        things.push_back({snowman, &typeid(*snowman), snowman->place(), {}, "snowman", face, true});
     }
     return things;
 }

@@ -22,9 +22,12 @@ struct Thing {
     /// What a player calls it besides its class: "comet" for a comet that is still falling, "fallencomet"
     /// for one that has crashed through or struck.
     const char* alias = nullptr;
+    /// For a snowman of the memory game: the picture that it shows, or none once it is bowled over.
+    const void* face = nullptr;
+    bool isProp = false;
 };
 
-/// The platforms, gates, creatures, shots and pick-ups that are awake.
+/// The platforms, gates, creatures, shots and pick-ups that are awake, and the snowmen of the memory game.
 std::vector<Thing> thingsIn(const Level& level);
 
 /// The class's name in small letters: "yellowslimeenemy".

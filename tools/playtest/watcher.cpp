@@ -10,11 +10,15 @@
 #include "entities/hero.hpp"
 #include "levels/cameras/screen_camera.hpp"
 #include "levels/cutscenes/mud_cutscene.hpp"
+#include "levels/cutscenes/snowmen_cutscene.hpp"
+#include "levels/decorations/blown_decoration.hpp"
+#include "levels/decorations/decorations_manager.hpp"
 #include "levels/level.hpp"
 #include "playtest/lookout.hpp"
 #include "playtest/session.hpp"
 #include "picture.hpp"
 #include "playtest/things.hpp"
+#include "sprites/decorations/decoration_sprites.hpp"
 #include "sprites/game_sprite.hpp"
 #include "sprites/npcs/marker_sprites.hpp"
 #include "utils.hpp"
@@ -45,6 +49,7 @@ void Watcher::record(const Level& level) {
     visit.path.push_back(hero.centre());
     readArrows();
     readMudGame(level);
+    readPot(level);
 
     if (hero.stateMachine.currentState() == state) return;
     state = hero.stateMachine.currentState();
@@ -96,6 +101,28 @@ void Watcher::readMudGame(const Level& level) {
     for (std::size_t stack = 0; stack < inSight.size(); ++stack) {
         visit.stacks[stack] = std::max(visit.stacks[stack], inSight[stack]);
     }
+}
+
+/// Reads the snowmen game by its pictures: a face that has risen its whole height over the pot, which is none of the
+/// snowmen standing in the field.
+void Watcher::readPot(const Level& level) {
+    if (!Utils.backWorld) return;
+    const auto snowmen = level.decorationsManager->blowables(DecorationType::SnowmanMinigame);
+    if (snowmen.empty()) return;
+    const Rect view = level.camera->getCameraRect();
+    const double risenY = SnowmenCutscene::FaceRest.y - SnowmenCutscene::FaceRise + 1;
+    bool up = false;
+    Utils.backWorld->forEachChild([&](const Node& node) {
+        const auto* face = dynamic_cast<const GameSprite*>(&node);
+        if (!face || !face->visible || !face->is(SnowmanMinigameDecorationSprite)) return;
+        if (std::ranges::any_of(snowmen, [&](const BlownDecoration* snowman) { return &snowman->look() == face; })) {
+            return;
+        }
+        if (face->y + view.y > risenY) return;
+        up = true;
+        if (!faceUp) visit.faces.push_back(&face->gfxHandleClip().picture());
+    });
+    faceUp = up;
 }
 
 void Watcher::judge(const Level& level) const {

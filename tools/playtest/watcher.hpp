@@ -30,6 +30,8 @@ struct Visit {
     /// and the coins of each stack from left to right, counted while the whole stack is in the view.
     int balloon = 0;
     std::array<int, 4> stacks{};
+    /// The snowman faces that have risen out of the pot, in order, by their pictures.
+    std::vector<const void*> faces;
     /// The cat's centre in every frame.
     std::vector<Point> path;
 };
@@ -55,6 +57,7 @@ private:
     void judge(const Level& level) const;
     void readArrows();
     void readMudGame(const Level& level);
+    void readPot(const Level& level);
 
     const Session& session;
     /// Expires with its level, so that a second visit is told from the first.
@@ -63,6 +66,8 @@ private:
     std::vector<std::string> changes;
     /// An arrow counts once, when its balloon has faded fully in.
     bool arrowInSight = false;
+    /// A face counts once, when it has risen fully out of the pot.
+    bool faceUp = false;
 };
 
 }  // namespace playtest

@@ -108,7 +108,11 @@ void NPC::testTalkBoxes() {
 }
 
 void NPC::heroInteractionStart() {
-    say(NumberedName(keyPrefix, stringId).view());
+    say(lineKey());
+}
+
+std::string NPC::lineKey() const {
+    return stringId > 0 ? std::string(NumberedName(keyPrefix, stringId).view()) : std::string();
 }
 
 void NPC::heroInteractionEnd() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <string>
 #include <string_view>
 
 #include "entities/entity.hpp"
@@ -74,6 +75,9 @@ public:
     void rateThanks();
     /// Has its line's balloon built with the level.
     void prepareBalloon(DialogsManager& balloons) const;
+
+    /// The key of what it says when the cat comes by, or nothing for one that never talks.
+    std::string lineKey() const;
 
 protected:
     virtual void updateStanding() = 0;

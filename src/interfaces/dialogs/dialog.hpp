@@ -50,6 +50,7 @@ public:
 
     /// The page is complete.
     bool isWaitingForInput() const;
+    std::size_t pageCount() const { return paragraphs.size(); }
     /// Takes the balloon off the screen and back to its start, and expires its handles, so that it may be reopened.
     void putAway();
 

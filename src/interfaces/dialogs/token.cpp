@@ -43,7 +43,11 @@ void Token::addChars(const Word& word) {
     reserveOwned(word.text.size());
     for (std::string_view rest = word.text; !rest.empty();) {
         const char32_t character = takeUtf8Character(rest);
-        if (isSpace(character)) continue;
+        // A space within a word, such as the one that keeps a mark by its word, is as wide as the gap between words.
+        if (isSpace(character)) {
+            if (pen > 0) pen += font.spacing - CharSpacing;
+            continue;
+        }
         if (Image* glyph = font.addGlyph(*this, character, pen, 0)) {
             glyph->tint = word.color;
             images.push_back(glyph);

@@ -53,10 +53,23 @@ const Font& Font::of(TextType type) {
     return Fonts[static_cast<int>(type)];
 }
 
+namespace {
+
+/// An accented capital and its small letter. Both fonts draw only one of the pair, under the small letter's code.
+char32_t smallAccented(char32_t character) {
+    if (character >= U'À' && character <= U'Þ' && character != U'×') return character + (U'à' - U'À');
+    if (character == U'Œ') return U'œ';
+    if (character == U'Ÿ') return U'ÿ';
+    return character;
+}
+
+}  // namespace
+
 char32_t Font::getCharCode(char32_t character) const {
     constexpr char32_t CaseShift = U'a' - U'A';
-    if (isBig) return character >= U'a' && character <= U'z' ? character - CaseShift : character;
-    return character >= U'A' && character <= U'Z' && character != U'I' ? character + CaseShift : character;
+    if (isBig) return character >= U'a' && character <= U'z' ? character - CaseShift : smallAccented(character);
+    return character >= U'A' && character <= U'Z' && character != U'I' ? character + CaseShift
+                                                                         : smallAccented(character);
 }
 
 int Font::getCharWidth(char32_t character) const {

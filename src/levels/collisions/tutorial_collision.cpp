@@ -53,5 +53,5 @@ void TutorialCollision::prepareBalloon(DialogsManager& balloons) const {
 }
 
 const std::string& TutorialCollision::lesson() const {
-    return StringsManager::GetString("tutorial_" + std::to_string(tutorial_id));
+    return StringsManager::GetString(lessonKey());
 }

@@ -19,6 +19,9 @@ public:
     /// Has its lesson's balloon built with the level.
     void prepareBalloon(DialogsManager& balloons) const;
 
+    /// The key of the lesson's text.
+    std::string lessonKey() const { return "tutorial_" + std::to_string(tutorial_id); }
+
 private:
     const std::string& lesson() const;
 

@@ -14,6 +14,9 @@ public:
     void update() override;
 
     bool isBlown() const { return blown; }
+    /// Where it stands, and the picture that it shows.
+    Point place() const { return position; }
+    const GameSprite& look() const { return *sprite; }
 
     const DecorationType type;
     /// For a snowman of the memory game: its face, from 1 to 8, and whether the game has asked for that one.

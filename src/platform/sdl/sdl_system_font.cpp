@@ -9,6 +9,7 @@
 #include <span>
 #include <tuple>
 
+#include "platform/line_breaks.hpp"
 #include "platform/sdl/sdl_handles.hpp"
 
 namespace {
@@ -97,6 +98,22 @@ std::string wellFormed(std::string_view text) {
     return result;
 }
 
+/// SDL_ttf breaks lines only at spaces, or anywhere at all; the game's own rules know where Japanese and Chinese may
+/// break. The lines come back joined by line feeds, which SDL_ttf keeps when it wraps at no width.
+std::string wrapped(TTF_Font* font, const std::string& text, int width) {
+    if (width <= 0) return text;
+    const auto measure = [font](std::string_view run) {
+        int runWidth = 0;
+        int runHeight = 0;
+        TTF_SizeUTF8(font, std::string(run).c_str(), &runWidth, &runHeight);
+        return runWidth;
+    };
+    const std::vector<std::string> lines = breakLines(text, width, measure);
+    std::string joined = lines.front();
+    for (std::size_t index = 1; index < lines.size(); ++index) joined.append("\n").append(lines[index]);
+    return joined;
+}
+
 class SdlSystemFont : public SystemFont {
 public:
     SdlSystemFont() = default;
@@ -117,7 +134,7 @@ public:
         const SDL_Color colour{Uint8(style.colour >> 16), Uint8(style.colour >> 8), Uint8(style.colour), 255};
         // A line always has room for one letter, however wide.
         const int wrapWidth = style.wrapWidth > 0 ? std::max(style.wrapWidth, 2 * style.size) : 0;
-        const OwnedSurface lines(TTF_RenderUTF8_Blended_Wrapped(font, wellFormed(text).c_str(), colour, wrapWidth));
+        const OwnedSurface lines(TTF_RenderUTF8_Blended_Wrapped(font, wrapped(font, wellFormed(text), wrapWidth).c_str(), colour, 0));
         if (!lines) return {};
 
         const OwnedSurface rgba(SDL_ConvertSurfaceFormat(lines.get(), SDL_PIXELFORMAT_RGBA32, 0));

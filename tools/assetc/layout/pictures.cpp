@@ -40,12 +40,13 @@ void PictureCatalogue::addAtlas(std::string_view xml) {
 
 std::optional<SymbolPicture> PictureCatalogue::find(std::string_view symbolClass) const {
     if (const auto id = getTileId(symbolClass)) {
-        const TileType type = *findTileType(*id);
+        const auto type = findTileType(*id);
+        if (!type) throw std::runtime_error("the tile " + std::string(symbolClass) + " has not been drawn");
         return SymbolPicture{.symbolClass = std::string(symbolClass),
-                             .size = sizeOf(type.frame),
-                             .pivot = type.pivot,
-                             .isBehindActors = type.layer == TileLayer::Back,
-                             .isMirrored = type.mirrored};
+                             .size = sizeOf(type->frame),
+                             .pivot = type->pivot,
+                             .isBehindActors = type->layer == TileLayer::Back,
+                             .isMirrored = type->mirrored};
     }
     if (const BackdropSymbol* backdrop = findBackdropSymbol(symbolClass)) {
         using enum BackdropSymbol::Fit;

@@ -52,10 +52,11 @@ GiantDragonEnemy::GiantDragonEnemy(Level& level, double x, double y, Direction d
     speed = HoverPush;
     swayPhase = 0;
 
-    farWing = std::make_unique<GameSprite>(GiantDragonWingSprite, *Utils.world);
+    // It hovers down to the view's bottom edge over its hall's floor, so it is drawn in front of the rock, not in it.
+    farWing = std::make_unique<GameSprite>(GiantDragonWingSprite, *Utils.topWorld);
     farWing->scaleX = -1;
-    wear(GiantDragonEnemySprite);
-    nearWing = std::make_unique<GameSprite>(GiantDragonWingSprite, *Utils.world);
+    wear(GiantDragonEnemySprite, *Utils.topWorld);
+    nearWing = std::make_unique<GameSprite>(GiantDragonWingSprite, *Utils.topWorld);
 
     stateMachine.setRules({
         {Posing, Walk, Flying},
