@@ -64,7 +64,8 @@ TEST(SoundIds, EveryEffectAndTrackIsAskedForSomewhere) {
 }
 
 TEST(SoundIds, OnlyTypedUsesCount) {
-    const std::string code = R"(draw("map"); show(Screen{"shop"}); PlayMusic( "boss" ); Kind{.voice = SoundId("cat_red")};)";
+    const std::string code =
+        R"(draw("map"); show(Screen{"shop"}); PlayMusic( "boss" ); Kind{.voice = SoundId("cat_red")};)";
     EXPECT_FALSE(isAskedFor(code, "PlayMusic", "MusicId", "map"));
     EXPECT_FALSE(isAskedFor(code, "PlayMusic", "MusicId", "shop"));
     EXPECT_TRUE(isAskedFor(code, "PlayMusic", "MusicId", "boss"));
