@@ -14,6 +14,7 @@
 #include "entities/npcs/npcs_manager.hpp"
 #include "interfaces/dialogs/dialog.hpp"
 #include "interfaces/dialogs/markup.hpp"
+#include "interfaces/dialogs/paragraph.hpp"
 #include "game_utils/level_items.hpp"
 #include "display/button.hpp"
 #include "interfaces/buttons/text_button.hpp"
@@ -230,6 +231,16 @@ TEST_F(TableTest, MarkupIsSoundInThePixelFontsAndAbsentInTheSystemFont) {
     }
 }
 
+std::string codesOf(const std::set<char32_t>& characters) {
+    std::string codes;
+    for (const char32_t character : characters) {
+        char code[16];
+        std::snprintf(code, sizeof code, "U+%04X ", static_cast<unsigned>(character));
+        codes += code;
+    }
+    return codes;
+}
+
 TEST_F(TableTest, ThePixelFontsHaveEveryLetter) {
     const TextureAtlas& hud = TextureManager::GetAtlas(Atlas::Hud);
     const Font& big = Font::of(TextType::TYPE_BIG);
@@ -252,29 +263,28 @@ TEST_F(TableTest, ThePixelFontsHaveEveryLetter) {
                 }
             }
         }
-        std::string missing;
-        for (const char32_t character : lacking) {
-            char code[16];
-            std::snprintf(code, sizeof code, "U+%04X ", static_cast<unsigned>(character));
-            missing += code;
-        }
-        EXPECT_EQ(missing, "") << "the pixel fonts lack these letters of " << languageCode(language);
+        EXPECT_EQ(codesOf(lacking), "") << "the pixel fonts lack these letters of " << languageCode(language);
     }
 }
 
 TEST_F(TableTest, ALanguageOfTheSystemFontHasItsLetters) {
     for (const Language language : all()) {
         if (!needsSystemFont(language) || !drawable(language)) continue;
-        use(language);
+        SystemFont& font = Utils.platform->systemFont;
+        const std::string locale = fontLocale(language);
+        std::set<char32_t> lacking;
         for (const auto& [key, value] : readTable(tableOf(language))) {
-            if (key == "newline") continue;
-            const GameText line(value, TextType::TYPE_SMALL_WHITE);
-            EXPECT_GT(line.WIDTH, 0) << languageCode(language) << " " << key;
+            for (const char32_t character : decodeUtf8(value)) {
+                if (!isSpace(character) && character != U'\n' && !font.hasGlyph(locale, character)) {
+                    lacking.insert(character);
+                }
+            }
         }
+        EXPECT_EQ(codesOf(lacking), "") << "the system font lacks these letters of " << languageCode(language);
     }
 }
 
-/// A balloon is as wide as four lines of 144 pixels, and its margins.
+/// A balloon is as wide as a line of 144 pixels, and its margins.
 constexpr int BalloonWidth = 144 + 2 * 8;
 
 std::size_t markedPages(std::string_view text) {
@@ -290,11 +300,13 @@ bool isBalloon(const std::string& key) {
 
 TEST_F(TableTest, EveryBalloonHasThePagesOfItsEnglishText) {
     const Table english = readTable(tableOf(Language::English));
-    // Four lines of a full page, in the pixel font.
-    const int pageHeight = Dialog({}, "a [line] a [line] a [line] a", {}).HEIGHT;
     for (const Language language : all()) {
         if (!drawable(language)) continue;
         const Table table = use(language);
+        // A full page of the system font: as many lines as a page holds. A text in it is one page however long.
+        std::string fullPage = "M";
+        for (int line = 1; line < Paragraph::maxLines(); ++line) fullPage += "\nM";
+        const int pageHeight = Dialog({}, fullPage, {}).HEIGHT;
         for (const auto& [key, value] : table) {
             if (!isBalloon(key)) continue;
             const Dialog balloon({}, value, {});
