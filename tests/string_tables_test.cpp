@@ -29,6 +29,10 @@
 #include "levels/layout_file.hpp"
 #include "levels/level_numbers.hpp"
 #include "levels/worlds/level_factory.hpp"
+#include "game.hpp"
+#include "states/fading/level_complete_fade_state.hpp"
+#include "states/fading/level_intro_fade_state.hpp"
+#include "states/title/splash_state.hpp"
 #include "strings_manager.hpp"
 #include "support/panel_test.hpp"
 #include "support/script_test.hpp"
@@ -377,8 +381,9 @@ protected:
         }
     }
 
-    void expectPanelFits(const std::string& where) {
-        const Node& root = *dynamic_cast<const Node*>(panel());
+    void expectPanelFits(const std::string& where) { expectFits(*dynamic_cast<const Node*>(panel()), where); }
+
+    void expectFits(const Node& root, const std::string& where) {
         rooms.clear();
         expectInside(root, globalBounds(root), where);
         for (std::size_t one = 0; one < rooms.size(); ++one) {
@@ -390,6 +395,29 @@ protected:
                 EXPECT_FALSE(room.intersects(otherRoom)) << where << ": two texts or buttons overlap";
             }
         }
+    }
+
+    /// English and the translations that this machine can draw.
+    static std::vector<Language> languagesToMeasure() {
+        std::vector<Language> languages{Language::English};
+        for (const Language language : translations()) {
+            if (!needsSystemFont(language) || Utils.platform->systemFont.covers(fontLocale(language))) {
+                languages.push_back(language);
+            }
+        }
+        return languages;
+    }
+
+    /// The level whose name is the widest on a card that shows a best time.
+    static int longestLevelName() {
+        int longest = 1;
+        int widest = 0;
+        for (int number = 1; number <= LevelCount; ++number) {
+            if (isSecretLevel(number)) continue;
+            const GameText name(StringsManager::GetString("level_name_" + std::to_string(number)), TextType::TYPE_BIG);
+            if (name.WIDTH > widest) std::tie(longest, widest) = std::pair(number, name.WIDTH);
+        }
+        return longest;
     }
 
     /// By the page that holds them.
@@ -410,10 +438,7 @@ protected:
 };
 
 TEST_P(PanelTextsTest, EveryPanelTextFitsItsFrame) {
-    std::vector<Language> languages = translations();
-    languages.insert(languages.begin(), Language::English);
-    for (const Language language : languages) {
-        if (needsSystemFont(language) && !Utils.platform->systemFont.covers(fontLocale(language))) continue;
+    for (const Language language : languagesToMeasure()) {
         use(language);
         const std::string code(languageCode(language));
         for (bool GlobalState::* const request :
@@ -435,6 +460,72 @@ TEST_P(PanelTextsTest, EveryPanelTextFitsItsFrame) {
         click("buyButton");
         expectPanelFits(code + " panel_purchase_bad_1");
         reboot();
+    }
+}
+
+TEST_P(PanelTextsTest, TheTitlePanelsFitTheirFrames) {
+    const auto opened = [&]() -> const Node& {
+        const Panel* shown = game->screen<SplashState>()->openedPanel();
+        EXPECT_NE(shown, nullptr);
+        return *dynamic_cast<const Node*>(shown);
+    };
+    const auto tap = [&](std::string_view name, Node& within) {
+        Button* button = findIn(within, name);
+        ASSERT_NE(button, nullptr) << name;
+        const Node& face = button->upFace;
+        platform.tap(face.localToGlobal(face.localBounds().centre()));
+        play(PopUpFrames);
+    };
+    for (const Language language : languagesToMeasure()) {
+        use(language);
+        const std::string code(languageCode(language));
+        game.emplace(std::make_unique<SplashState>(SplashState::Entrance::AtOnce));
+        play(30);
+        tap("settings", *Utils.rootMovie);
+        expectFits(opened(), code + " panel_settings");
+        tap("reset", const_cast<Node&>(opened()));
+        expectFits(opened(), code + " panel_reset");
+        platform.pressBack();
+        play(PopOutFrames + 1);
+        platform.pressBack();
+        play(PopUpFrames);
+        expectFits(opened(), code + " exit");
+        game.reset();
+    }
+}
+
+/// A screen that only waits, for a card to come and go over it.
+struct BlankScreen : Screen {
+    void enterState(Game&) override {}
+    void updateState(Game&) override {}
+};
+
+TEST_P(PanelTextsTest, TheLevelCardsFitTheScreen) {
+    constexpr int Entering = 0;
+    constexpr int Winning = 1;
+    static constexpr Transition Flow[]{
+        {.from = isScreen<BlankScreen>, .choice = Entering, .fade = newFade<LevelIntroFadeState>, .to = newScreen<BlankScreen>},
+        {.from = isScreen<BlankScreen>, .choice = Winning, .fade = newFade<LevelCompleteFadeState>, .to = newScreen<BlankScreen>},
+    };
+    const Rect screen{0, 0, static_cast<double>(Utils.WIDTH * Utils.GFX_SCALE), static_cast<double>(Utils.HEIGHT * Utils.GFX_SCALE)};
+    for (const Language language : languagesToMeasure()) {
+        use(language);
+        const std::string code(languageCode(language));
+        // The longest level name with its best time, a plain win, and two joining cats' pages.
+        for (const auto& [level, choice] :
+             {std::pair{longestLevelName(), Entering}, {1, Winning}, {10, Winning}, {26, Winning}}) {
+            Utils.CurrentLevel = level;
+            Utils.Slot.levelTime[level - 1] = 3599;
+            Utils.PlayerItems = 0b111;
+            Game card(newScreen<BlankScreen>(), Flow);
+            card.screen<Screen>()->choice = choice;
+            card.screen<Screen>()->GET_OUT_FLAG = true;
+            stepUntil([&] { return card.FADE_OUT_FLAG; }, card);
+            // Every line has come to rest in the middle.
+            step(card, 30);
+            expectFits(*Utils.rootMovie, code + " card of level " + std::to_string(level));
+            stepUntil([&] { return card.fade() == nullptr; }, card);
+        }
     }
 }
 
