@@ -1,11 +1,11 @@
 // Checks every string table that ships against what the game asks of it and what it can draw.
+#include <algorithm>
 #include <filesystem>
 #include <cstdio>
 #include <iostream>
 #include <fstream>
 #include <map>
 #include <pugixml.hpp>
-#include <regex>
 #include <set>
 #include <sstream>
 
@@ -75,11 +75,28 @@ std::string localeOf(Language language) {
     return std::string(languageCode(language));
 }
 
+/// Whether a literal's text is a key, or the start of a numbered family of keys.
+bool looksLikeKey(std::string_view text) {
+    constexpr std::string_view Open[] = {"npc_", "panel_", "rate_"};
+    constexpr std::string_view Numbered[] = {"panda_",       "shop_",      "tutorial_", "credits_line_",
+                                             "reset_line_", "level_name_", "cat_name_"};
+    constexpr std::string_view Whole[] = {"level_world", "level_clear", "cat_unlocked", "best_time", "yes",
+                                          "no",          "exit",        "time",         "best",      "continue"};
+    const auto isKeyLetter = [](char letter) {
+        return (letter >= 'a' && letter <= 'z') || (letter >= '0' && letter <= '9') || letter == '_';
+    };
+    const auto isDigit = [](char letter) { return letter >= '0' && letter <= '9'; };
+    for (const std::string_view start : Open) {
+        if (text.starts_with(start) && std::ranges::all_of(text.substr(start.size()), isKeyLetter)) return true;
+    }
+    for (const std::string_view start : Numbered) {
+        if (text.starts_with(start) && std::ranges::all_of(text.substr(start.size()), isDigit)) return true;
+    }
+    return std::ranges::find(Whole, text) != std::end(Whole);
+}
+
 /// Every literal of the source that looks like a key, or like the start of a numbered family of keys.
 std::set<std::string> keysInTheSource() {
-    static const std::regex literal(
-        R"re("((?:npc|panel|rate)_[a-z0-9_]*|(?:panda|shop|tutorial|credits_line|reset_line|level_name|cat_name)_[0-9]*|)re"
-        R"re(level_world|level_clear|cat_unlocked|best_time|yes|no|exit|time|best|continue)")re");
     std::set<std::string> keys;
     for (const auto& file : std::filesystem::recursive_directory_iterator(GAME_SOURCE_DIR)) {
         if (file.path().extension() != ".cpp" && file.path().extension() != ".hpp") continue;
@@ -87,8 +104,14 @@ std::set<std::string> keysInTheSource() {
         std::stringstream text;
         text << in.rdbuf();
         const std::string source = text.str();
-        for (std::sregex_iterator match(source.begin(), source.end(), literal), end; match != end; ++match) {
-            keys.insert((*match)[1]);
+        // A key holds no quote, so a quote that does not close one may still open the next.
+        for (std::size_t open = source.find('"'); open != std::string::npos;) {
+            const std::size_t close = source.find('"', open + 1);
+            if (close == std::string::npos) break;
+            const std::string_view literal = std::string_view(source).substr(open + 1, close - open - 1);
+            const bool isKey = looksLikeKey(literal);
+            if (isKey) keys.insert(std::string(literal));
+            open = isKey ? source.find('"', close + 1) : close;
         }
     }
     return keys;

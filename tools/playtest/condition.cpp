@@ -68,6 +68,7 @@ const Table<int (*)(const Visit&)> Counts{
     {"keys", [](const Visit&) { return Utils.Slot.playerInventory[ItemId::ITEM_KEY]; }},
     {"purse", [](const Visit&) { return Utils.Slot.playerInventory[ItemId::ITEM_COIN]; }},
     {"cats", [](const Visit&) { return 1 + static_cast<int>(std::ranges::count_if(CatItems, LevelItems::HasItem)); }},
+    {"doors", [](const Visit&) { return static_cast<int>(std::ranges::count(Utils.Slot.doorUnlocked, true)); }},
     {"balloon", [](const Visit& visit) { return visit.balloon; }},
     {"stack1", [](const Visit& visit) { return visit.stacks[0]; }},
     {"stack2", [](const Visit& visit) { return visit.stacks[1]; }},

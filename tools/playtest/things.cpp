@@ -10,6 +10,7 @@
 
 #include "entities/bullets/bullets_manager.hpp"
 #include "entities/enemies/enemies_manager.hpp"
+#include "entities/helpers/helpers_manager.hpp"
 #include "entities/npcs/npcs_manager.hpp"
 #include "levels/collisions/collisions_manager.hpp"
 #include "levels/collisions/platforms/circular_engine_collision.hpp"
@@ -49,6 +50,7 @@ std::vector<Thing> thingsIn(const Level& level) {
     for (const Enemy& enemy : level.enemiesManager->enemies) add(enemy, things);
     for (const NPC& npc : level.npcsManager->npcs) add(npc, things);
     for (const Item& item : level.itemsManager->items) add(item, things);
+    if (const Helper* helper = level.helpersManager->helper()) add(*helper, things);
     for (const Bullet& bullet : level.bulletsManager->slots()) {
         if (bullet.isFree()) continue;
         add(bullet, things);

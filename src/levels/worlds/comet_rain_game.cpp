@@ -76,7 +76,8 @@ void CometRainGame::launch() {
         if (laneRests[lane] <= 0) rested[count++] = lane;
     }
     if (count == 0) return;
-    const int lane = rested[randomInt(count)];
+    // The lane decides the play, so it draws from the play's own luck, which the frames' effects leave alone.
+    const int lane = rested[std::min(count - 1, static_cast<int>(playLuck() * count))];
     level.bulletsManager->createComet({laneX(lane), level.camera->yPos() - DropHeight});
     laneRests[lane] = LaneRest;
 }
