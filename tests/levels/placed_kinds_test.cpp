@@ -62,10 +62,6 @@ protected:
     std::set<DecorationType> decorations;
 };
 
-// Built and tested, but not yet given a place in any level: this list may only shrink.
-constexpr std::string_view AwaitingAPlace =
-    "FireFlameScript1 FireDragonScript1 | FireBrickScript IceBigBlockCollisionScript IceSmallBlockCollisionScript "
-    "FloatingIceScript BigRockIcicleScript | ";
 
 TEST_F(PlacedKindsTest, EveryEnemyTalkerItemAndObjectIsMetInSomeLevel) {
     // The bosses and the waiting cats come with their levels' scripts, and so do the arenas' walls.
@@ -73,7 +69,7 @@ TEST_F(PlacedKindsTest, EveryEnemyTalkerItemAndObjectIsMetInSomeLevel) {
                                 unplaced(NPCSymbols, npcs, {"BigCatScript1"}) + unplaced(ItemSymbols, items) +
                                 unplaced(CollisionSymbols, collisions, {"FullAreaCollisionScript"}) + "| " +
                                 unplaced(DecorationSymbols, decorations);
-    EXPECT_EQ(missing, AwaitingAPlace);
+    EXPECT_EQ(missing, "| | ");
 }
 
 }  // namespace

@@ -13,6 +13,7 @@
 #include "entities/helpers/helpers_manager.hpp"
 #include "entities/npcs/npcs_manager.hpp"
 #include "levels/collisions/collisions_manager.hpp"
+#include "levels/collisions/hazards/fire_circle_collision.hpp"
 #include "levels/collisions/platforms/circular_engine_collision.hpp"
 #include "levels/decorations/blown_decoration.hpp"
 #include "levels/decorations/decorations_manager.hpp"
@@ -46,6 +47,9 @@ std::vector<Thing> thingsIn(const Level& level) {
         for (const Collision& platform : wheel->platforms()) {
             things.push_back({&platform, &typeid(platform), platform.position()});
         }
+    }
+    for (const auto* circle : level.collisionsManager->collisions.all<FireCircleCollision>()) {
+        if (circle->active) things.push_back({circle, &typeid(*circle), circle->tip(), {}, "firetip"});
     }
     for (const Enemy& enemy : level.enemiesManager->enemies) add(enemy, things);
     for (const NPC& npc : level.npcsManager->npcs) add(npc, things);

@@ -73,6 +73,32 @@ TEST_F(FluidsTest, TheSurfaceSpansTheViewWhateverTheViewAndTheSwayDo) {
     }
 }
 
+TEST_F(FluidsTest, TheSurfaceStopsAtRockThatStandsInTheSea) {
+    for (const std::string sea : {"WaterCollisionScript1", "LavaCollisionScript1"}) {
+        // A pillar two tiles wide rises through the surface at x 160; the markers lie behind the line, in it and in the sea.
+        std::vector<std::string> rows(14, std::string(80, '.'));
+        rows[6][3] = 'C';
+        rows[7].replace(0, 6, "######");
+        for (int row = 8; row < 14; ++row) rows[row].replace(10, 2, "##");
+        rows[13].assign(80, '#');
+        start(TestLayout(rows).add({sea, "", 500, 160}));
+
+        constexpr Color Green{0x00ff00};
+        Quad inRock(4, 4, Green);
+        Quad inSea(4, 4, Green);
+        Utils.world->addChild(inRock);
+        Utils.world->addChild(inSea);
+        for (int frame = 0; frame < 200; frame += 25) {
+            GameTest::step(25, [&] { the<LiquidCollision>().update(); });
+            inRock.setPosition(camera().toScreen(174, 160));
+            inSea.setPosition(camera().toScreen(120, 160));
+            level->updateScreenPositions();
+            EXPECT_EQ(colorAt(truncToInt(inRock.x) + 2, truncToInt(inRock.y) + 2), Green) << sea << " frame " << frame;
+            EXPECT_NE(colorAt(truncToInt(inSea.x) + 2, truncToInt(inSea.y) + 2), Green) << sea << " frame " << frame;
+        }
+    }
+}
+
 TEST_F(FluidsTest, LavaKeepsCoveringNewPicturesButNotTheOneItStaysBehind) {
     startAbove("LavaCollisionScript1");
     constexpr Color Green{0x00ff00};

@@ -16,8 +16,6 @@ constexpr std::string_view UpAndDown = "VerPathScript";
 constexpr std::array<std::string_view, 10> Patrollers{
     "GoatScript1",    "IceDragonScript1",     "FlameJumperScript1", "DarkSlimeScript1", "SquidScript1",
     "SeaFishScript1", "SeaFishJumperScript1", "MonkeyScript2",      "BoulderScript1",   "FireDragonScript1"};
-/// Its fire lizards stand still.
-constexpr int FireDragonLevel = 40;
 /// An enemy takes the markers that lie this near to its corner.
 constexpr double EnemyReach = 24;
 constexpr Point PlatformReach{64, 16};
@@ -109,8 +107,7 @@ void checkMachines(Inspection& level) {
 
 void checkEnemies(Inspection& level) {
     for (const SymbolRule<EnemyType>& rule : EnemySymbols) {
-        const bool standsStill = rule.symbolClass == "FireDragonScript1" && level.level == FireDragonLevel;
-        const bool patrols = std::ranges::count(Patrollers, rule.symbolClass) > 0 && !standsStill;
+        const bool patrols = std::ranges::count(Patrollers, rule.symbolClass) > 0;
         for (const LayoutSymbol* enemy : level.all(rule.symbolClass)) {
             const Point corner = rule.anchor.positionOf(*enemy);
             const Rect reach{corner.x - EnemyReach, corner.y - EnemyReach, 2 * EnemyReach, 2 * EnemyReach};

@@ -5,6 +5,7 @@
 #include "game_utils/random.hpp"
 #include "levels/cameras/screen_camera.hpp"
 #include "levels/level.hpp"
+#include "levels/level_data.hpp"
 #include "sprites/collisions/liquid_sprites.hpp"
 #include "utils.hpp"
 
@@ -20,6 +21,9 @@ constexpr Point FillOverhang{1, 8};
 /// Water's bubbles start just out of sight.
 constexpr double BubbleStartDepth = 4;
 constexpr double LavaRowDepths[] = {8, 40, 72, 104};
+/// A stretch's window reaches this far above the line and below it: past the waves and the deepest row.
+constexpr double WindowAbove = 32;
+constexpr double WindowBelow = 160;
 
 int firstBubbleWait() {
     return randomInt(4) * FramesPerSecond;
@@ -38,9 +42,31 @@ LiquidCollision::LiquidCollision(Level& level, double surfaceY, const Frame& fil
     Utils.SEA_LEVEL = truncToInt(surfaceY);
 }
 
-void LiquidCollision::addRow(const SpriteDef& column, double depth) {
-    for (int index = 0; index < Utils.WIDTH / ColumnWidth + 2; ++index) {
-        container.emplace<GameSprite>(column).setPosition(index * ColumnWidth, depth);
+void LiquidCollision::cutSurface(const ScreenCamera& camera) {
+    isCut = true;
+    const LevelData& data = *level.levelData;
+    const int row = cellOf(yPos);
+    const int lastColumn = cellOf(data.END_X - 1);
+    for (int column = 0; column <= lastColumn;) {
+        if (isSolid(data.getTileValueAt(column, row))) {
+            ++column;
+            continue;
+        }
+        const int first = column;
+        while (column <= lastColumn && !isSolid(data.getTileValueAt(column, row))) ++column;
+        const double left = first * TileSize;
+        const double right = column * TileSize;
+
+        auto& window = container.emplace<Container>();
+        window.clipRect = Rect(0, -WindowAbove, right - left, WindowAbove + WindowBelow);
+        auto& columns = window.emplace<Container>();
+        const int count = truncToInt(std::min<double>(right - left, camera.WIDTH)) / ColumnWidth + 2;
+        for (const Row& each : rows) {
+            for (int index = 0; index < count; ++index) {
+                columns.emplace<GameSprite>(*each.column).setPosition(index * ColumnWidth, each.depth);
+            }
+        }
+        stretches.push_back({left, right, &window, &columns});
     }
 }
 
@@ -55,13 +81,20 @@ void LiquidCollision::update() {
 }
 
 void LiquidCollision::updateScreenPosition(const ScreenCamera& camera) {
-    const int firstColumn = floorToInt((camera.xPos() - xPos) / ColumnWidth);
-    container.setPosition(camera.toScreen(xPos + firstColumn * ColumnWidth, yPos));
+    if (!isCut) cutSurface(camera);
+    const double viewLeft = camera.xPos();
+    for (const Stretch& stretch : stretches) {
+        stretch.window->visible = stretch.right > viewLeft && stretch.left < viewLeft + camera.WIDTH;
+        if (!stretch.window->visible) continue;
+        stretch.window->setPosition(camera.toScreen(stretch.left, yPos));
+        const int firstColumn = floorToInt((std::max(viewLeft, stretch.left) - xPos) / ColumnWidth);
+        stretch.columns->setPosition(xPos + firstColumn * ColumnWidth - stretch.left, 0);
+    }
 
-    const double depthInView = camera.HEIGHT - container.y;
+    const double depthInView = camera.HEIGHT - camera.toScreen(0, yPos).y;
     back_tile.visible = depthInView >= 0;
     if (!back_tile.visible) return;
-    back_tile.y = container.y;
+    back_tile.y = camera.HEIGHT - depthInView;
     back_tile.setSize(camera.WIDTH + FillOverhang.x, depthInView + FillOverhang.y);
     back_tile.sendToBack();
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 #include "display/container.hpp"
 #include "display/image.hpp"
 #include "levels/collisions/collision.hpp"
@@ -15,7 +17,7 @@ protected:
     LiquidCollision(Level& level, double surfaceY, const Frame& fill, double swayWidth);
 
     /// Adds a row of pictures as wide as the view, `depth` below the surface and in front of the earlier rows.
-    void addRow(const SpriteDef& column, double depth);
+    void addRow(const SpriteDef& column, double depth) { rows.push_back({&column, depth}); }
     /// Called every second or two while the surface is not below the view.
     virtual void releaseBubble(double x) = 0;
 
@@ -26,11 +28,30 @@ protected:
     void letHeroOut(const SpriteDef& splashKind);
     void letHeroIn(const SpriteDef& splashKind);
 
-    /// The rows of pictures, which follow the view by whole columns.
+    /// The surface's pictures: a window onto the rows over each stretch of open liquid.
     Container container;
 
 private:
+    struct Row {
+        const SpriteDef* column;
+        double depth;
+    };
+    /// Where the surface line is not inside rock, from the left to the right edge in level pixels.
+    struct Stretch {
+        double left;
+        double right;
+        Container* window;
+        /// Follows the view by whole columns.
+        Container* columns;
+    };
+
     void splash(const SpriteDef& kind);
+    /// Finds the open stretches of the surface line in the tile grid, and gives each its rows.
+    void cutSurface(const ScreenCamera& camera);
+
+    std::vector<Row> rows;
+    std::vector<Stretch> stretches;
+    bool isCut = false;
 
     Image back_tile;
     const double swayWidth;

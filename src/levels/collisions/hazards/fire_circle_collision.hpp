@@ -14,6 +14,9 @@ public:
     void checkEntitiesCollision() override;
     void updateScreenPosition(const ScreenCamera& camera) override;
 
+    /// Where the outermost ball is, which tells which way the bar points.
+    Point tip() const { return ballPosition(ballCount() - 1); }
+
 private:
     int ballCount() const { return static_cast<int>(fireBallSprites.size()); }
     Point ballPosition(int index) const;
