@@ -530,7 +530,6 @@ TEST_P(PanelTextsTest, TheLevelCardsFitTheScreen) {
         {.from = isScreen<BlankScreen>, .choice = Entering, .fade = newFade<LevelIntroFadeState>, .to = newScreen<BlankScreen>},
         {.from = isScreen<BlankScreen>, .choice = Winning, .fade = newFade<LevelCompleteFadeState>, .to = newScreen<BlankScreen>},
     };
-    const Rect screen{0, 0, static_cast<double>(Utils.WIDTH * Utils.GFX_SCALE), static_cast<double>(Utils.HEIGHT * Utils.GFX_SCALE)};
     for (const Language language : languagesToMeasure()) {
         use(language);
         const std::string code(languageCode(language));
