@@ -1,6 +1,10 @@
 #include "base/handle.hpp"
 
 Trackable::~Trackable() {
+    expireHandles();
+}
+
+void Trackable::expireHandles() const {
     while (firstLink) firstLink->detach();
 }
 

@@ -15,6 +15,9 @@ protected:
     Trackable() = default;
     ~Trackable();
 
+    /// Expires every handle to it, as if it were gone: for an object that is kept to be used again.
+    void expireHandles() const;
+
 private:
     friend class HandleLink;
     mutable HandleLink* firstLink = nullptr;

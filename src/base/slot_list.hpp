@@ -100,6 +100,9 @@ public:
     }
 
     void destroy(std::size_t index) { slots[index].reset(); }
+    /// Takes the object out of its slot, which is left empty.
+    std::unique_ptr<T> release(std::size_t index) { return std::move(slots[index]); }
+    void reserve(std::size_t count) { slots.reserve(count); }
 
     /// Destroys the objects, the newest first.
     void clear() {

@@ -9,6 +9,20 @@ Tween::Tween(Clock& clock, const TweenTiming& timing)
     clock.add(*this);
 }
 
+void Tween::stop() {
+    leave();
+    tracks.clear();
+    onComplete = nullptr;
+}
+
+Tween& Tween::restart(Clock& clock) {
+    stop();
+    elapsed = -toTicks(timing.delay);
+    started = false;
+    clock.add(*this);
+    return *this;
+}
+
 Tween& Tween::moveX(Node& node, double target) {
     tracks.push_back({.value = &node.x, .node = &node, .target = target});
     return *this;

@@ -32,6 +32,10 @@ public:
     Tween& then(std::function<void()> callback);
 
     bool isComplete() const { return !isEnrolled(); }
+    /// Stops it with no callback and drops its tracks, keeping their room.
+    void stop();
+    /// Sets it going again from the start of its delay, for the tracks that are added next. It makes nothing new.
+    Tween& restart(Clock& clock);
 
     void step() override;
 

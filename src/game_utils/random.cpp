@@ -27,6 +27,14 @@ double playLuck() {
     return Utils.platform->device.chance();
 }
 
+int playInt(int count) {
+    return truncToInt(playLuck() * count);
+}
+
+double playBetween(double low, double high) {
+    return low + playLuck() * (high - low);
+}
+
 int randomInt(int count) {
     return truncToInt(randomUnit() * count);
 }

@@ -7,6 +7,10 @@ double randomUnit();
 /// The platform's luck for what decides the play, such as a minigame's answer, in [0, 1). It is kept apart from
 /// `randomUnit`, which the frames' effects draw from at every turn.
 double playLuck();
+/// A whole number in [0, count), from the play's luck.
+int playInt(int count);
+/// In [low, high), from the play's luck.
+double playBetween(double low, double high);
 /// An unseeded whole number in [0, count).
 int randomInt(int count);
 /// In [low, high).

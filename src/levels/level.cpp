@@ -12,6 +12,7 @@
 #include "levels/backgrounds/dark_manager.hpp"
 #include "levels/cameras/game_camera.hpp"
 #include "levels/collisions/collisions_manager.hpp"
+#include "levels/collisions/tutorial_collision.hpp"
 #include "levels/cutscenes/cutscenes_manager.hpp"
 #include "levels/decorations/decorations_manager.hpp"
 #include "levels/groups/groups_manager.hpp"
@@ -64,10 +65,18 @@ void Level::init() {
     collisionsManager->postInit();
     itemsManager->postInit();
     hud = std::make_unique<Hud>(*this);
+    prepareBalloons();
     soundHud = std::make_unique<SoundHud>(*this);
     input = std::make_unique<LevelInput>(*this);
     initStateMachine();
     initScript();
+}
+
+void Level::prepareBalloons() {
+    DialogsManager& balloons = hud->dialogsManager;
+    for (const NPC& npc : npcsManager->npcs) npc.prepareBalloon(balloons);
+    collisionsManager->collisions.forEachOf<TutorialCollision>(
+        [&](const TutorialCollision& sign) { sign.prepareBalloon(balloons); });
 }
 
 // Within a layer, what is built later is drawn in front.

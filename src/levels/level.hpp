@@ -151,6 +151,8 @@ protected:
 private:
     void init();
     void initManagers();
+    /// Builds the balloons of the talkers and signs, so that opening one in play makes nothing new.
+    void prepareBalloons();
     void initHeroes();
     void initStateMachine();
 

@@ -91,13 +91,14 @@ void LevelPhysics::collisionDetectionMap(Entity& entity) {
         passesWalls = leaving || entity.isIn(HeroState::Hopping);
     }
 
-    bool onOneWayGround = false;
+    bool onSlope = false;
     if (entity.yVel >= 0) {
-        onOneWayGround = resolveFall(entity);
+        onSlope = resolveFall(entity);
     } else {
         resolveRise(entity);
     }
-    if (!passesWalls && !onOneWayGround) resolveWalls(entity);
+    // The hill under a slope is no wall to what walks on it; the view's edges and the walls beside a board still are.
+    if (!passesWalls) resolveWalls(entity, !onSlope);
 }
 
 bool LevelPhysics::resolveFall(Entity& entity) const {
@@ -108,7 +109,7 @@ bool LevelPhysics::resolveFall(Entity& entity) const {
     }
     const std::optional<TileValue> ground = land(entity);
     if (ground) entity.groundCollision();
-    return ground && isOneWay(*ground);
+    return ground && isSlope(*ground);
 }
 
 std::optional<TileValue> LevelPhysics::land(Entity& entity) const {
@@ -144,13 +145,15 @@ void LevelPhysics::resolveRise(Entity& entity) const {
     }
 }
 
-void LevelPhysics::resolveWalls(Entity& entity) {
+void LevelPhysics::resolveWalls(Entity& entity, bool feelsCells) {
     if (entity.xVel == 0 || entity.yPos <= TopMargin) return;
     Rect box = settledBox(entity);
     box.y += WallInset;
     box.height -= 2 * WallInset;
     const Direction side = entity.xVel > 0 ? RIGHT : LEFT;
-    if (stopAtWall(entity, box, side) || stopAtMargin(entity, box, side)) entity.wallCollision(last_collision_x_value);
+    if ((feelsCells && stopAtWall(entity, box, side)) || stopAtMargin(entity, box, side)) {
+        entity.wallCollision(last_collision_x_value);
+    }
 }
 
 bool LevelPhysics::stopAtWall(Entity& entity, const Rect& box, Direction side) {

@@ -22,10 +22,11 @@ public:
     void collisionDetectionMap(Entity& entity);
 
 private:
-    /// Returns whether the entity has landed on one-way ground.
+    /// Returns whether the entity has landed on a slope.
     bool resolveFall(Entity& entity) const;
     void resolveRise(Entity& entity) const;
-    void resolveWalls(Entity& entity);
+    /// Holds the entity inside its margins and, if it feels cells, out of walls.
+    void resolveWalls(Entity& entity, bool feelsCells);
 
     /// Lands the entity if its feet have reached ground, and returns what it stands on.
     std::optional<TileValue> land(Entity& entity) const;

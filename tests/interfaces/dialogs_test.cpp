@@ -169,6 +169,42 @@ TEST_F(DialogsTest, WordsShakeAndWaveForGoodButSwayOnlyForAWhile) {
     }
 }
 
+TEST_F(DialogsTest, ABalloonBuiltAheadLooksAsANewOneEachTimeItOpens) {
+    // A shake draws its own luck at every turn, so it is left out.
+    constexpr std::string_view Text = "[wave] one two [/wave] [red] three [/red] [br] four [radio] five";
+    startCutscene();
+    // Every picture of the balloon on the screen, frame by frame, from its opening until it has gone.
+    const auto film = [&](bool tapsEarly) {
+        const Handle<Dialog> dialog = say(Text);
+        std::vector<std::string> frames;
+        int waited = 0;
+        for (int frame = 0; dialog && frame < 900; ++frame) {
+            std::string seen;
+            for (const Image* image : shown<Image>(*dialog)) {
+                const Point at = image->localToGlobal({});
+                seen += std::to_string(at.x) + "," + std::to_string(at.y) + "," + std::to_string(image->width()) + ";";
+            }
+            frames.push_back(seen);
+            // Each page is read at leisure, so that the swaying word comes to rest.
+            waited = dialog->isWaitingForInput() ? waited + 1 : 0;
+            if (waited == 120 || (tapsEarly && frame == 20)) tapScreen();
+            step();
+        }
+        return frames;
+    };
+    const auto fresh = film(false);
+    const auto freshTapped = film(true);
+    ASSERT_FALSE(fresh.empty());
+    dialogs().prepare(Text);
+    for (const bool tapsEarly : {false, true, false}) {
+        const auto& expected = tapsEarly ? freshTapped : fresh;
+        const auto seen = film(tapsEarly);
+        ASSERT_EQ(seen.size(), expected.size()) << tapsEarly;
+        const auto [first, _] = std::ranges::mismatch(seen, expected);
+        EXPECT_EQ(first, seen.end()) << tapsEarly << " frame " << first - seen.begin() << ": " << *first << "\nwanted " << expected[first - seen.begin()];
+    }
+}
+
 TEST_F(DialogsTest, TapsCountOnlyInACutsceneAndAwayFromPanelsAndButtons) {
     const Handle<Dialog> dialog = say("hi");
     finishPage(dialog);

@@ -86,4 +86,27 @@ TEST_F(LevelPhysicsTest, CarriesTheCatOverAHillWithoutAFall) {
     EXPECT_EQ(hero().yPos, hero().originalYPos);
 }
 
+TEST_F(LevelPhysicsTest, ACatOnABoardStillMeetsWallsAndTheViewsEdges) {
+    // The board runs from the level's left edge into a wall at x 160.
+    for (const Direction side : {RIGHT, LEFT}) {
+        start(TestLayout(R"(
+            ..........#.......
+            ..........#.......
+            ..........#.......
+            ..........#.......
+            ..C.......#.......
+            ==========#.......
+            ..................
+            ##################)"));
+        hold(side);
+        for (int frame = 0; frame < 180; ++frame) {
+            step();
+            const Rect box = hero().getAABBPhysics();
+            ASSERT_LE(box.right(), 10 * TileSize) << frame;
+            ASSERT_GE(box.x, camera().LEFT_MARGIN) << frame;
+        }
+        release(side);
+    }
+}
+
 }  // namespace

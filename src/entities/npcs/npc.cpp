@@ -124,6 +124,10 @@ void NPC::rateThanks() {
     say("rate_thanks_android");
 }
 
+void NPC::prepareBalloon(DialogsManager& balloons) const {
+    if (stringId > 0) balloons.prepare(StringsManager::GetString(NumberedName(keyPrefix, stringId).view()));
+}
+
 void NPC::say(std::string_view key) {
     dialog = &level.hud->dialogsManager.createBalloonOn(StringsManager::GetString(key), *this);
 }

@@ -9,6 +9,7 @@
 #include "sprites/npcs/npc_sprites.hpp"
 
 class Dialog;
+class DialogsManager;
 class QuestBalloon;
 
 namespace NPCState {
@@ -72,6 +73,8 @@ public:
 
     /// Drops what it was saying, and thanks the player for rating the game.
     void rateThanks();
+    /// Has its line's balloon built with the level.
+    void prepareBalloon(DialogsManager& balloons) const;
 
     /// The key of what it says when the cat comes by, or nothing for one that never talks.
     std::string lineKey() const;

@@ -37,7 +37,13 @@ Image& placePiece(Image& piece, Point outside, Point facing) {
 }  // namespace
 
 Balloon::Balloon(int width, int height)
-    : WIDTH(width), HEIGHT(height), arrow("dialog_arrow"_hud), area(smallestArea()) {
+    : WIDTH(width),
+      HEIGHT(height),
+      arrow("dialog_arrow"_hud),
+      area(smallestArea()),
+      tween(Utils.animationClock, Growth) {
+    // The growth is made once and set going again each time.
+    tween.stop();
     addChild(pieces);
     // The frame is made once, in the order in which it is drawn, and only moved as the balloon grows.
     centre = &pieces.emplace<Image>("dialog_full"_hud);
@@ -71,6 +77,13 @@ void Balloon::setOffset(int amount) {
     adaptToArea();
 }
 
+void Balloon::reset() {
+    tween.stop();
+    area = smallestArea();
+    stateMachine.setState(Waiting);
+    setOffset(0);
+}
+
 void Balloon::fadeIn() {
     stateMachine.performAction(Start);
 }
@@ -90,7 +103,7 @@ bool Balloon::isOver() const {
 void Balloon::update() {
     if (!stateMachine.isIn(Entering, Exiting)) return;
     adaptToArea();
-    if (tween->isComplete()) stateMachine.performAction(End);
+    if (tween.isComplete()) stateMachine.performAction(End);
 }
 
 Point Balloon::smallestArea() const {
@@ -98,7 +111,7 @@ Point Balloon::smallestArea() const {
 }
 
 void Balloon::tweenTo(Point size, double sideways) {
-    tween.emplace(Utils.animationClock, Growth)
+    tween.restart(Utils.animationClock)
         .animate(area.x, size.x)
         .animate(area.y, size.y)
         .animate(shift, sideways);

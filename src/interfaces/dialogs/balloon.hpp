@@ -1,7 +1,6 @@
 #pragma once
 
 #include <array>
-#include <optional>
 
 #include "display/container.hpp"
 #include "display/image.hpp"
@@ -18,6 +17,8 @@ public:
     void fadeIn();
     void fadeOut();
     void update();
+    /// Back to waiting, at its smallest and with the pointer in the middle.
+    void reset();
 
     bool isStaying() const;
     bool isOver() const;
@@ -47,5 +48,5 @@ private:
     Point area;
     double shift = 0;
     int pointerOffset = 0;
-    std::optional<Tween> tween;
+    Tween tween;
 };

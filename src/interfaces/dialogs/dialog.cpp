@@ -163,6 +163,28 @@ bool Dialog::isStateOver() const {
     return stateMachine.isIn(Disappearing) && balloon->isOver();
 }
 
+void Dialog::putAway() {
+    expireHandles();
+    removeFromParent();
+    balloon->removeFromParent();
+    balloon->reset();
+    for (const auto& paragraph : paragraphs) {
+        paragraph->removeFromParent();
+        paragraph->reset();
+    }
+    currentParagraph = 0;
+    motion = {};
+    stateMachine.setState(Waiting);
+}
+
+void Dialog::reopen(Point at, Options options) {
+    anchor = at;
+    edgeShift = 0;
+    delay = options.delay;
+    onComplete = std::move(options.onComplete);
+    dead = false;
+}
+
 void Dialog::updateScreenPosition(const ScreenCamera& camera) {
     setPosition(camera.toScreen(anchor.x + edgeShift, anchor.y));
 }

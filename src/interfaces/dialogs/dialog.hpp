@@ -37,6 +37,8 @@ public:
     ~Dialog() override;
 
     void update();
+    /// Shows a balloon that has been shown before, or built ahead, as new over another anchor. Its handles have expired.
+    void reopen(Point anchor, Options options);
     void updateScreenPosition(const ScreenCamera& camera);
     /// Pushes the balloon, for good, away from the edge of the screen if its anchor is that near one now.
     void keepOnScreen(double anchorScreenX);
@@ -49,6 +51,8 @@ public:
     /// The page is complete.
     bool isWaitingForInput() const;
     std::size_t pageCount() const { return paragraphs.size(); }
+    /// Takes the balloon off the screen and back to its start, and expires its handles, so that it may be reopened.
+    void putAway();
 
     /// Set it to drop the balloon at once.
     bool dead = false;

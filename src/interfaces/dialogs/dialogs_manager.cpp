@@ -15,11 +15,15 @@
 namespace {
 
 constexpr int RateReward = 50;
+/// Balloons that may be up at once before the list of them has to grow.
+constexpr std::size_t UsualBalloons = 8;
 
 }  // namespace
 
 DialogsManager::DialogsManager(Level& level)
-    : level(level), touchListener(Utils.rootStage->touched, [this](const Touch& touch) { onTouch(touch); }) {}
+    : level(level), touchListener(Utils.rootStage->touched, [this](const Touch& touch) { onTouch(touch); }) {
+    dialogs.reserve(UsualBalloons);
+}
 
 Dialog& DialogsManager::createBalloonOn(std::string_view text, const Entity& speaker, std::function<void()> onComplete,
                                         int delay) {
@@ -36,10 +40,41 @@ Dialog& DialogsManager::createTutorialDialog(std::string_view text, double x, do
     return add({x, y}, text, {.picture = picture});
 }
 
+void DialogsManager::prepare(std::string_view text, const SpriteDef* picture) {
+    auto dialog = std::make_unique<Dialog>(Point{}, text, Dialog::Options{.picture = picture});
+    const Dialog* built = dialog.get();
+    prepared.push_back({std::string(text), picture, built, std::move(dialog)});
+}
+
 Dialog& DialogsManager::add(Point anchor, std::string_view text, Dialog::Options options) {
-    Dialog& dialog = dialogs.emplace(anchor, text, std::move(options));
-    Utils.gameMovie->addChild(dialog);
-    return dialog;
+    // The slots of balloons that have gone are given back once none is up, so the list keeps its size.
+    if (dialogs.begin() == dialogs.end()) dialogs.clear();
+    Dialog* dialog = nullptr;
+    if (std::unique_ptr<Dialog> ready = takePrepared(text, options)) {
+        ready->reopen(anchor, std::move(options));
+        dialog = &dialogs.add(std::move(ready));
+    } else {
+        dialog = &dialogs.emplace(anchor, text, std::move(options));
+    }
+    Utils.gameMovie->addChild(*dialog);
+    return *dialog;
+}
+
+std::unique_ptr<Dialog> DialogsManager::takePrepared(std::string_view text, const Dialog::Options& options) {
+    if (options.onRate) return nullptr;
+    for (Prepared& each : prepared) {
+        if (each.idle && each.picture == options.picture && each.text == text) return std::move(each.idle);
+    }
+    return nullptr;
+}
+
+void DialogsManager::retire(std::unique_ptr<Dialog> dialog) {
+    for (Prepared& each : prepared) {
+        if (each.dialog != dialog.get()) continue;
+        dialog->putAway();
+        each.idle = std::move(dialog);
+        return;
+    }
 }
 
 Dialog& DialogsManager::addOver(const Entity& speaker, std::string_view text, Dialog::Options options) {
@@ -51,7 +86,12 @@ Dialog& DialogsManager::addOver(const Entity& speaker, std::string_view text, Di
 }
 
 void DialogsManager::update() {
-    dialogs.updateEach([](Dialog& dialog) { dialog.update(); });
+    for (std::size_t index = 0; index < dialogs.size(); ++index) {
+        Dialog* dialog = dialogs[index];
+        if (!dialog) continue;
+        dialog->update();
+        if (dialog->dead) retire(dialogs.release(index));
+    }
 }
 
 void DialogsManager::updateScreenPositions(const ScreenCamera& camera) {

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <functional>
+#include <memory>
+#include <string>
 #include <string_view>
 
 #include "base/slot_list.hpp"
@@ -22,6 +24,9 @@ public:
                                 int delay = 0);
     /// A balloon over a point of the level, which is not kept on the screen.
     Dialog& createTutorialDialog(std::string_view text, double x, double y, const SpriteDef* picture = nullptr);
+    /// Builds a balloon for a text while the level is built, so that opening it in play makes nothing new. Once it
+    /// has shrunk away it is kept to be opened again. Each call prepares one more.
+    void prepare(std::string_view text, const SpriteDef* picture = nullptr);
 
     void update();
     void updateScreenPositions(const ScreenCamera& camera);
@@ -30,12 +35,24 @@ public:
     const SlotList<Dialog>& balloons() const { return dialogs; }
 
 private:
+    /// A balloon built ahead. It lies in `idle` while it is not shown.
+    struct Prepared {
+        std::string text;
+        const SpriteDef* picture;
+        const Dialog* dialog;
+        std::unique_ptr<Dialog> idle;
+    };
+
     Dialog& add(Point anchor, std::string_view text, Dialog::Options options);
+    std::unique_ptr<Dialog> takePrepared(std::string_view text, const Dialog::Options& options);
+    /// Keeps a balloon that has gone, if it was built ahead; the others are destroyed.
+    void retire(std::unique_ptr<Dialog> dialog);
     Dialog& addOver(const Entity& speaker, std::string_view text, Dialog::Options options);
     void onTouch(const Touch& touch);
     void onRate();
 
     Level& level;
+    std::vector<Prepared> prepared;
     SlotList<Dialog> dialogs;
     Listener<Touch> touchListener;
 };

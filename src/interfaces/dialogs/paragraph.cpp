@@ -92,6 +92,15 @@ void Paragraph::renderAll() {
     stateMachine.setState(Complete);
 }
 
+void Paragraph::reset() {
+    for (const auto& token : tokens) token->reset();
+    if (attachment) attachment->removeFromParent();
+    if (sprite) sprite->gfxHandleClip().showFrame(1);
+    currentToken = 0;
+    fadeCounter = 0;
+    stateMachine.setState(Waiting);
+}
+
 bool Paragraph::isComplete() const {
     return stateMachine.isIn(Complete);
 }

@@ -28,6 +28,8 @@ public:
     void renderAll();
     void update(const TextMotion& motion);
     bool isComplete() const;
+    /// Back to untyped, with its picture or button taken off again.
+    void reset();
 
     int WIDTH = 0;
     int HEIGHT = 0;

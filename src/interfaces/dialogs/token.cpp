@@ -25,6 +25,7 @@ const Font& fontOf(const Word& word) {
 Token::Token(const Word& word, int firstGlyphNumber)
     : breakBefore(word.breakBefore),
       isButton(word.isButton),
+      builtAnimation(word.animation),
       animation(word.animation),
       firstGlyphNumber(firstGlyphNumber) {
     if (Utils.EnableFontStrings) {
@@ -70,6 +71,17 @@ void Token::place(Point position) {
 void Token::renderAll() {
     for (Node* glyph : images) glyph->visible = true;
     started = finished = true;
+}
+
+void Token::reset() {
+    for (Node* glyph : images) {
+        glyph->visible = false;
+        if (builtAnimation == WordAnimation::WAVE) glyph->y = 0;
+    }
+    setPosition(origin);
+    animation = builtAnimation;
+    started = finished = false;
+    counter = char_index = 0;
 }
 
 void Token::update(const TextMotion& motion) {

@@ -21,6 +21,8 @@ public:
     /// Shows the rest at once, in silence.
     void renderAll();
     void update(const TextMotion& motion);
+    /// Back to untyped and at rest, as it was built.
+    void reset();
 
     const WordBreak breakBefore;
     const bool isButton;
@@ -33,6 +35,7 @@ private:
     void animate(const TextMotion& motion);
 
     std::vector<Node*> images;
+    const WordAnimation builtAnimation;
     WordAnimation animation;
     int firstGlyphNumber;
     Point origin;

@@ -140,6 +140,7 @@ private:
         area(Ascent)
             .onEnter([&] { tunnelY(); })
             .to(HighRoad, [&] { return heroX() <= 720 && heroY() <= 208; })
+            .to(Shore, [&] { return heroX() <= 720 && heroY() > 208; })
             .to(CliffTop, [&] { return heroX() >= 848; });
         area(HighRoad)
             .onEnter([&] { tweenY(176 - HALF_HEIGHT); })
@@ -148,7 +149,8 @@ private:
         area(Pool).onEnter([&] { tunnelY(); }).to(Shore, [&] { return heroY() <= 272; });
         area(CliffTop)
             .onEnter([&] { tweenY(96 - HALF_HEIGHT); })
-            .to(Ascent, [&] { return heroX() <= 816; })
+            // Off the cliff's edge, even clinging to its face, the cat is back in the shaft.
+            .to(Ascent, [&] { return heroX() <= 816 || (heroX() < 848 && heroY() >= 144); })
             .to(Descent, [&] { return heroX() >= 1296; });
     }
 

@@ -43,8 +43,15 @@ void TutorialCollision::checkEntitiesCollision() {
     if (!touchesHero()) {
         if (dialog) dialog->endRendering();
     } else if (!dialog) {
-        const std::string& text = StringsManager::GetString(lessonKey());
         const Point anchor = position() + BalloonOffset;
-        dialog = &level.hud->dialogsManager.createTutorialDialog(text, anchor.x, anchor.y, sceneOf(tutorial_id));
+        dialog = &level.hud->dialogsManager.createTutorialDialog(lesson(), anchor.x, anchor.y, sceneOf(tutorial_id));
     }
+}
+
+void TutorialCollision::prepareBalloon(DialogsManager& balloons) const {
+    balloons.prepare(lesson(), sceneOf(tutorial_id));
+}
+
+const std::string& TutorialCollision::lesson() const {
+    return StringsManager::GetString(lessonKey());
 }

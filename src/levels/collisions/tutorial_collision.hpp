@@ -5,6 +5,7 @@
 #include "levels/collisions/collision.hpp"
 
 class Dialog;
+class DialogsManager;
 
 /// A sign that shows a lesson in a balloon for as long as the cat is near. An empty `aabb` mutes it.
 class TutorialCollision : public Collision {
@@ -15,11 +16,15 @@ public:
 
     void update() override;
     void checkEntitiesCollision() override;
+    /// Has its lesson's balloon built with the level.
+    void prepareBalloon(DialogsManager& balloons) const;
 
     /// The key of the lesson's text.
     std::string lessonKey() const { return "tutorial_" + std::to_string(tutorial_id); }
 
 private:
+    const std::string& lesson() const;
+
     const int tutorial_id;
     Handle<Dialog> dialog;
 };

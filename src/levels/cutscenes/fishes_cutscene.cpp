@@ -45,7 +45,7 @@ constexpr double LargestError = 6;
 
 /// The true count and two wrong ones, all different.
 std::array<int, Lanes> drawAnswers(int count) {
-    const auto guess = [count] { return count + truncToInt(randomBetween(-LargestError, LargestError)); };
+    const auto guess = [count] { return count + truncToInt(playBetween(-LargestError, LargestError)); };
     while (true) {
         const std::array answers{count, guess(), guess()};
         if (answers[1] != count && answers[2] != count && answers[1] != answers[2]) return answers;
@@ -79,12 +79,12 @@ void FishesCutscene::buildSchools() {
 
 FishesCutscene::School FishesCutscene::buildSchool(int heading, int turn) {
     const ScreenCamera& camera = *level.camera;
-    const int size = SmallestSchool + randomInt(SchoolSizes);
+    const int size = SmallestSchool + playInt(SchoolSizes);
     School school{
         .heading = heading,
         .leader = {camera.xPos() + (heading > 0 ? -EntryMargin : camera.WIDTH + EntryMargin),
-                   SchoolDepths[randomInt(SchoolDepths.size())]},
-        .delay = truncToInt((turn + randomBetween(-0.5, 0.5)) * FramesBetweenSchools),
+                   SchoolDepths[playInt(SchoolDepths.size())]},
+        .delay = truncToInt((turn + playBetween(-0.5, 0.5)) * FramesBetweenSchools),
         .phase = randomAngle(),
     };
     for (int i = 0; i < size; ++i) {
@@ -112,7 +112,7 @@ bool FishesCutscene::hasParadePassed() const {
 
 void FishesCutscene::placeAnswers() {
     std::array answers = drawAnswers(FISH_AMOUNT);
-    const int trueLane = randomInt(Lanes);
+    const int trueLane = playInt(Lanes);
     std::swap(answers[0], answers[trueLane]);
 
     for (int lane = 0; lane < Lanes; ++lane) {

@@ -69,7 +69,7 @@ void ThreePotsCutscene::hop(double magnitude) {
     wait(1);
     then([this, magnitude] {
         for (Hopper& hopper : hoppers) {
-            hopper.time = randomBetween(ShortestRise, LongestRise) * magnitude;
+            hopper.time = playBetween(ShortestRise, LongestRise) * magnitude;
             hopper.tick = 0;
             hopper.isRising = true;
         }
@@ -100,7 +100,7 @@ bool ThreePotsCutscene::Hopper::hop(double height) {
 
 void ThreePotsCutscene::shuffle() {
     const std::optional<int> before = last_index;
-    while (last_index == before) last_index = randomInt(std::size(Layouts));
+    while (last_index == before) last_index = playInt(std::size(Layouts));
     for (std::size_t i = 0; i < hoppers.size(); ++i) {
         hoppers[i].pot = Layouts[*last_index][i];
         hoppers[i].y = RestingY;

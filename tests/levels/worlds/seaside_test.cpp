@@ -2,6 +2,7 @@
 #include "entities/enemies/bosses/giant_fish_enemy.hpp"
 #include "entities/enemies/enemies_manager.hpp"
 #include "game_utils/level_items.hpp"
+#include "game_utils/random.hpp"
 #include "interfaces/sound_hud.hpp"
 #include "levels/cutscenes/cat_button_cutscene.hpp"
 #include "levels/decorations/decorations_manager.hpp"
@@ -139,6 +140,28 @@ TEST_F(SeasideTest, TheBellLiesInTheLaneOfTheOnlyTrueCount) {
                 << signs[lane]->text;
         }
     }
+}
+
+TEST_F(SeasideTest, TheSameLuckCountsTheSameFishHoweverManyEffectsDrawInBetween) {
+    // What a player sees of one game: the signs from the top lane down, and the lane of the bell.
+    const auto play = [&](int effectsDrawsPerStep) {
+        platform.device.seed(5);
+        startScriptsOf(50, TestLayout::flat(100, 28));
+        placeHero(620, 416);
+        stepUntil([&] { return level->isInCutscene(); });
+        stepUntil([&] {
+            for (int draw = 0; draw < effectsDrawsPerStep; ++draw) randomUnit();
+            return level->isPlaying();
+        });
+        std::vector<std::string> seen;
+        for (const auto* sign : level->decorationsManager->decorations.all<NumberSignalDecoration>())
+            seen.push_back(sign->text);
+        seen.push_back(std::to_string(level->itemsManager->items.last<BellItem>()->yPos));
+        return seen;
+    };
+    const auto calm = play(0);
+    ASSERT_EQ(calm.size(), 4u);
+    EXPECT_EQ(play(3), calm);
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "entities/enemies/bosses/giant_wood_beetle_enemy.hpp"
 #include "entities/npcs/talker_npc.hpp"
+#include "game_utils/random.hpp"
 #include "levels/collisions/blocks/block_collision.hpp"
 #include "levels/collisions/blocks/pot_collision.hpp"
 #include "levels/collisions/collisions_manager.hpp"
@@ -135,6 +136,21 @@ TEST_F(WoodsTest, AWrongPotCostsTheBellAndStillFreesTheView) {
     hold(RIGHT);
     stepUntil([&] { return hero().xPos > 800; });
     EXPECT_TRUE(camera().getCameraRect().contains(hero().position()));
+}
+
+TEST_F(WoodsTest, TheSameLuckHidesTheBellUnderTheSamePotHoweverManyEffectsDrawInBetween) {
+    const auto bellAfterShuffle = [&](int effectsDrawsPerStep) {
+        platform.device.seed(3);
+        visit(49, "Map1_9");
+        walkIntoCutscene();
+        readUntil([&] {
+            for (int draw = 0; draw < effectsDrawsPerStep; ++draw) randomUnit();
+            return level->isPlaying() && !level->isInputBlocked();
+        });
+        return level->itemsManager->items.last<BellItem>()->xPos;
+    };
+    const double calm = bellAfterShuffle(0);
+    for (const int draws : {1, 4}) EXPECT_EQ(bellAfterShuffle(draws), calm) << draws;
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "base/easings.hpp"
 #include "entities/bullets/bullets_manager.hpp"
@@ -57,10 +58,12 @@ constexpr double ClimbPull = 2.5;
 constexpr double ExitY = -176;
 constexpr double EscapeShake = 6;
 
-// The wings, from the box's top left.
-constexpr double NearWingX = -4;
-constexpr double FarWingX = 30;
-constexpr double WingY = 3;
+// The wings' roots on its shoulders, from the box's top left as drawn, facing left. Each wing rises from there and
+// sweeps back over the crest; facing right, the whole dragon is mirrored about the box's middle.
+constexpr Point FarWingRoot{27, 3};
+constexpr Point NearWingRoot{32, 6};
+// A wing's root, from the top left of its picture.
+constexpr Point WingRootInPicture{2, 22};
 
 }  // namespace
 
@@ -69,11 +72,10 @@ GiantFireDragonEnemy::GiantFireDragonEnemy(Level& level, double x, double y, Dir
     WIDTH = 32;
     HEIGHT = 32;
     swayPhase = 0;
-    // The far wing is behind the body, and the near one in front of it, mirrored.
+    // The far wing is behind the body, and the near one in front of it.
     dxWing = std::make_unique<GameSprite>(GiantFireDragonWingSprite, *Utils.world);
     wear(GiantFireDragonEnemySprite, *Utils.world);
     sxWing = std::make_unique<GameSprite>(GiantFireDragonWingSprite, *Utils.world);
-    sxWing->scaleX = -1;
     aabb = {3, 4, 26, 28};
     aabbPhysics = aabb;
     energy = FullEnergy;
@@ -221,8 +223,13 @@ void GiantFireDragonEnemy::updateScreenPosition(const ScreenCamera& camera) {
     sprite->setPosition(camera.toScreen(xPos, yPos + yShift));
     sprite->gfxHandle().scaleX = -sign(DIRECTION);
     sprite->updateScreenPosition();
-    dxWing->setPosition(camera.toScreen(xPos + FarWingX, yPos + WingY + yShift));
-    sxWing->setPosition(camera.toScreen(xPos + NearWingX, yPos + WingY + yShift));
-    dxWing->updateScreenPosition();
-    sxWing->updateScreenPosition();
+    const Point picture = Point{GiantFireDragonWingSprite.offset.x, GiantFireDragonWingSprite.offset.y};
+    for (auto [wing, root] : {std::pair{dxWing.get(), FarWingRoot}, std::pair{sxWing.get(), NearWingRoot}}) {
+        // A wing mirrors about its picture's top left, so its root pixel lands that far to the left instead.
+        const double x = DIRECTION == LEFT ? root.x - picture.x - WingRootInPicture.x
+                                           : WIDTH - root.x - picture.x + WingRootInPicture.x;
+        wing->scaleX = -sign(DIRECTION);
+        wing->setPosition(camera.toScreen(xPos + x, yPos + root.y - picture.y - WingRootInPicture.y + yShift));
+        wing->updateScreenPosition();
+    }
 }
