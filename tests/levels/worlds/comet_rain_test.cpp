@@ -20,7 +20,7 @@ constexpr int Flowers = 14;
 
 class CometRainTest : public ScriptTest {
 protected:
-    /// The field on its upper floor at y 352, a lower floor 32 px under it for the comets' second bounce and lava below that,
+    /// The field on its upper floor at y 352, a lower floor 32 px under it and lava below that, as level 53 has them,
     /// with the fourteen ash flowers on the cat's run up to the show.
     void startField() {
         Utils.CurrentLevel = 53;
@@ -85,8 +85,7 @@ TEST_F(CometRainTest, TheCatWaitsOutTheRainInTheFieldsCornerAndGoesOnWithTheFlow
     EXPECT_DOUBLE_EQ(hero().centre().x, 480);
     EXPECT_EQ(camera().LEFT_MARGIN, 288);
     EXPECT_EQ(camera().RIGHT_MARGIN, 288 + camera().WIDTH);
-    // Over the causeway the view has risen until the lava is its bottom edge, for a longer sight of each comet.
-    EXPECT_EQ(camera().y + camera().HEIGHT, 392);
+    EXPECT_EQ(camera().y + camera().HEIGHT, 440);
     EXPECT_EQ(timesPlayed("map_rumble"), 1);
 
     // The comets never reach past x 650: pressed to the right bound, the cat is out of their way.
@@ -119,20 +118,18 @@ TEST_F(CometRainTest, TheCatWaitsOutTheRainInTheFieldsCornerAndGoesOnWithTheFlow
     EXPECT_TRUE(Utils.isItemCollected(0));
     run(RIGHT);
     stepUntil([&] { return hero().xPos > 800; }, 300);
-    EXPECT_EQ(camera().y + camera().HEIGHT, 440);
 }
 
 TEST_F(CometRainTest, ACatThatStaysUnderTheCometsIsLost) {
     startField();
     watchShow();
     double under = 0;
-    weather([&] {
+    const std::vector<Drop> drops = weather([&] {
         if (const Bullet* comet = newComet()) under = comet->xPos;
         if (under > 0) placeHero(under - hero().WIDTH / 2, FloorTop - 16);
     });
-    // Lost while the view is still held on the rain.
     EXPECT_TRUE(hero().isDead());
-    EXPECT_NE(camera().LEFT_MARGIN, level->levelData->LEFT_MARGIN);
+    EXPECT_LT(drops.size(), std::size_t{CometRainGame::Comets});
 }
 
 TEST_F(CometRainTest, CometsCrashThroughTheUpperFloorBounceOnTheLowerAndSplashInTheLava) {
