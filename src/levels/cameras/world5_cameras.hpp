@@ -216,24 +216,15 @@ struct Level5_8Camera : AreaCamera {
     }
 };
 
-/// Eases to the comets' field for as long as they rain, then lets the cat go on. In the rain the view rises until
-/// the lava under the causeway is its bottom edge: a comet comes from above the view, so the more sky over the cat, the longer
-/// each one is seen before it strikes (about 47 frames against 35 from the plain's view).
+/// Eases to the comets' field for as long as they rain, then lets the cat go on.
 struct Level5_9Camera : AreaCamera {
-    static constexpr double PlainBottom = 440;
-    static constexpr double RainBottom = 392;
-
     explicit Level5_9Camera(Level& level) : AreaCamera(level) {
-        area(1).onEnter([&] { tweenY(PlainBottom - HEIGHT); }).on(CameraCue::Center, 2);
-        area(2).onEnter([&] {
-            tweenX(480 - HALF_WIDTH, 2);
-            tweenY(RainBottom - HEIGHT, 2);
-        }).on(CameraCue::Uncenter, 3);
+        area(1).onEnter([&] { tweenY(440 - HEIGHT); }).on(CameraCue::Center, 2);
+        area(2).onEnter([&] { tweenX(480 - HALF_WIDTH, 2); }).on(CameraCue::Uncenter, 3);
         area(3).onEnter([&] {
             LEFT_MARGIN = layout.LEFT_MARGIN;
             RIGHT_MARGIN = layout.RIGHT_MARGIN;
             followX();
-            tweenY(PlainBottom - HEIGHT);
         });
         openOn(1);
     }
