@@ -30,6 +30,7 @@ constexpr TileRun TileRuns[] = {
     {"JungleTile", 1, 16, 246},  {"MudTile", 1, 4, 262},      {"JungleTile", 17, 25, 266}, {"HintTile", 5, 5, 275},
     {"VillageTile", 1, 16, 276}, {"TempleTile", 1, 21, 292},  {"ShopTile", 1, 7, 313},
     {"IceTile", 22, 24, 320},    {"SnowTile", 19, 21, 323},    {"JungleTile", 26, 29, 326},
+    {"TempleTile", 22, 24, 330},
 };
 
 }  // namespace

@@ -119,6 +119,7 @@ constexpr TileRun Runs[] = {
     {320, 322, "ice", 21, Front},
     {323, 325, "snow", 19, Front},
     {326, 329, "jungle", 26, Front},
+    {330, 332, "temple", 22, Front},
 };
 
 struct TilePivot {
