@@ -23,8 +23,9 @@ struct WorldMusic {
 };
 
 constexpr WorldMusic Worlds[] = {
-    {"world1_1", 4, "world1_2"},  {"world2_1", 13, "world2_2"}, {"world3_1", 20, "world3_2"},
-    {"world4_1", 29, "world4_2"}, {"world5_1", 37, "world5_2"}, {"world6_1", 45, "world6_2"},
+    {MusicId("world1_1"), 4, MusicId("world1_2")},  {MusicId("world2_1"), 13, MusicId("world2_2")},
+    {MusicId("world3_1"), 20, MusicId("world3_2")}, {MusicId("world4_1"), 29, MusicId("world4_2")},
+    {MusicId("world5_1"), 37, MusicId("world5_2")}, {MusicId("world6_1"), 45, MusicId("world6_2")},
 };
 /// World 1 leaves the oak for its last level, and takes up its first track again.
 constexpr int BackInTheMeadowLevel = 8;

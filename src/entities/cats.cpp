@@ -13,23 +13,23 @@
 namespace {
 
 constexpr CatTraits Traits[CatCount] = {
-    {.cat = Cat::Grey, .sprite = HeroSprite, .voice = "cat_grey", .climb_max_value = 6},
+    {.cat = Cat::Grey, .sprite = HeroSprite, .voice = SoundId("cat_grey"), .climb_max_value = 6},
     {.cat = Cat::Big,
      .sprite = BigCatHeroSprite,
-     .voice = "cat_red",
+     .voice = SoundId("cat_red"),
      .stun_y_offset = -10,
      .tileBox = {2, 0, 12, 16},
      .contactBoxes = {.ground = {0, -2, 16, 18},
                       .air = {0, -4, 16, 16},
                       .wallOnLeft = {3, -4, 15, 17},
                       .wallOnRight = {-2, -4, 15, 17}}},
-    {.cat = Cat::Water, .sprite = WaterCatSprite, .voice = "cat_blue"},
-    {.cat = Cat::Dark, .sprite = DarkCatSprite, .voice = "cat_black"},
+    {.cat = Cat::Water, .sprite = WaterCatSprite, .voice = SoundId("cat_blue")},
+    {.cat = Cat::Dark, .sprite = DarkCatSprite, .voice = SoundId("cat_black")},
     {.cat = Cat::Small,
      .sprite = SmallCatSprite,
-     .voice = "cat_small",
+     .voice = SoundId("cat_small"),
      .contactBoxes = {.ground = {2, -1, 12, 17}, .air = {2, -3, 12, 15}}},
-    {.cat = Cat::Glide, .sprite = GlideCatSprite, .voice = "cat_glide"},
+    {.cat = Cat::Glide, .sprite = GlideCatSprite, .voice = SoundId("cat_glide")},
 };
 
 /// The climber. It jumps for joy four times at the goal.

@@ -23,11 +23,11 @@ namespace {
 
 constexpr LizardEnemy::Kind IceLizardEnemy{.sprite = IceLizardEnemySprite,
                                            .shot = BulletKind::Snowball,
-                                           .sound = "ice_dragon_shoot",
+                                           .sound = SoundId("ice_dragon_shoot"),
                                            .isHeardOffScreen = true};
 constexpr LizardEnemy::Kind FireLizardEnemy{.sprite = FireLizardEnemySprite,
                                             .shot = BulletKind::Fireball,
-                                            .sound = "fire_dragon_shoot",
+                                            .sound = SoundId("fire_dragon_shoot"),
                                             .mouthY = 2,
                                             .sentryLevel = 40};
 

@@ -7,6 +7,7 @@ namespace {
 
 constexpr NineSlice Body{"panel1Part", "panel1Part9"_hud};
 constexpr NineSlice Plate{"panel2Part", "panel2Part9"_hud};
+constexpr NineSlice Well{"wellPart", "wellPart9"_hud};
 
 }  // namespace
 
@@ -23,4 +24,8 @@ void BluePanel::drawLine(double left, double top, double length) {
 
 void BluePanel::drawDivider(int bottom) {
     drawLine(Margin, bottom - "line_part_2"_hud.frame().height, WIDTH - 2 * Margin);
+}
+
+void BluePanel::drawWell(const Rect& box) {
+    Well.addTo(*this, box);
 }

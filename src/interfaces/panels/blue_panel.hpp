@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/geometry.hpp"
 #include "display/container.hpp"
 
 /// The frame of a panel's body, or of its title plate, in any size.
@@ -16,6 +17,8 @@ public:
     void drawLine(double left, double top, double length);
     /// Adds a divider from side to side, whose lower edge lies at that height.
     void drawDivider(int bottom);
+    /// Sinks a hollow into the body, in its own coordinates, to hold a group of things; add it before them.
+    void drawWell(const Rect& box);
 
     /// What a body keeps free inside its edge.
     static constexpr int Margin = 8;

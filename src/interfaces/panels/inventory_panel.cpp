@@ -13,6 +13,9 @@ constexpr double DividerY = 0.3;
 constexpr double ItemsY = 0.65;
 
 constexpr int CoinsX = 12;
+/// The hollow that holds an item, beside the other's.
+constexpr int WellHeight = 72;
+constexpr int WellGap = 8;
 
 /// An item's picture and the number owned, centred together on the origin.
 class SingleItemPanel : public Container {
@@ -43,6 +46,10 @@ InventoryPanel::InventoryPanel(int width, int height) : BluePanel(width, height)
 
     const int reach = (width - 2 * Margin) / 4;
     const int itemsY = truncToInt(height * ItemsY);
+    for (int side : {-1, 1}) {
+        const double wellWidth = 2 * reach - WellGap;
+        drawWell({width / 2 + side * reach - wellWidth / 2, itemsY - WellHeight / 2.0, wellWidth, WellHeight});
+    }
     emplace<SingleItemPanel>(LevelItems::ITEM_BELL).setPosition(width / 2 - reach, itemsY);
     emplace<SingleItemPanel>(LevelItems::ITEM_KEY).setPosition(width / 2 + reach, itemsY);
 }

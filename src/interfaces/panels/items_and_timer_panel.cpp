@@ -16,14 +16,25 @@ constexpr double DividerY = 0.666;
 constexpr double SliderY = 0.833;
 
 constexpr int HalfLineGap = 8;
+/// Between the hollow of the items and that of the times.
+constexpr int WellGap = 6;
 constexpr int SliderLeftOfMiddle = 40;
 
 }  // namespace
 
 ItemsAndTimerPanel::ItemsAndTimerPanel(int width, int height) : BluePanel(width, height) {
+    addWells();
     addItems();
     addTimes();
     addSensitivity();
+}
+
+void ItemsAndTimerPanel::addWells() {
+    const double inner = WIDTH - 2 * Margin;
+    const double split = HEIGHT / 3.0;
+    const double bottom = HEIGHT * DividerY - Margin;
+    drawWell({Margin, Margin, inner, split - Margin - WellGap / 2.0});
+    drawWell({Margin, split + WellGap / 2.0, inner, bottom - split - WellGap / 2.0});
 }
 
 void ItemsAndTimerPanel::addItems() {

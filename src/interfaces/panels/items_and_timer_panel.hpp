@@ -8,6 +8,7 @@ public:
     ItemsAndTimerPanel(int width, int height);
 
 private:
+    void addWells();
     void addItems();
     void addTimes();
     void addSensitivity();

@@ -23,7 +23,7 @@ struct BlownKind {
     Point source;
     /// A sprite that takes its place. Without one it shows its next clip, or else its next picture.
     const SpriteDef* remains = nullptr;
-    SoundId sound = "decoration_blown";
+    SoundId sound = SoundId("decoration_blown");
 };
 
 namespace {
@@ -83,7 +83,7 @@ constexpr BlownKind BlownKinds[] = {
     {YellowDandelionFlower, scatterFluff, &YellowPollenParticleSprite, Head, &FlowerBaseDecorationSprite},
     {AshFlower, scatterFluff, &AshParticleSprite, Head, &BurnedFlowerBaseDecorationSprite},
     {Candle, scatterFluff, &CandleSmokeParticleSprite, {7, 14}, &CandleOffDecorationSprite},
-    {OutsideBone, throwBone, &BoneParticleSprite, Middle, nullptr, "bone"},
+    {OutsideBone, throwBone, &BoneParticleSprite, Middle, nullptr, SoundId("bone")},
 };
 
 const BlownKind* findBlownKind(DecorationType type) {

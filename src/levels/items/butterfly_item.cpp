@@ -29,8 +29,9 @@ constexpr int BlinkPeriod = 4;
 constexpr int Lifetime = 15 * FramesPerSecond;
 
 constexpr int ButterfliesForAchievement = 25;
-constexpr SoundId CatchSounds[ButterflyItem::Count] = {
-    "butterfly_collect_1", "butterfly_collect_2", "butterfly_collect_3", "butterfly_collect_4", "butterfly_collect_5"};
+constexpr SoundId CatchSounds[ButterflyItem::Count] = {SoundId("butterfly_collect_1"), SoundId("butterfly_collect_2"),
+                                                       SoundId("butterfly_collect_3"), SoundId("butterfly_collect_4"),
+                                                       SoundId("butterfly_collect_5")};
 
 void countButterflyEverCaught() {
     const int total = ++Utils.Slot.gameVariables[GameSlot::VARIABLE_FLY];
