@@ -14,6 +14,7 @@
 #include "entities/npcs/npcs_manager.hpp"
 #include "interfaces/dialogs/dialog.hpp"
 #include "interfaces/dialogs/markup.hpp"
+#include "interfaces/dialogs/paragraph.hpp"
 #include "game_utils/level_items.hpp"
 #include "display/button.hpp"
 #include "interfaces/buttons/text_button.hpp"
@@ -28,6 +29,10 @@
 #include "levels/layout_file.hpp"
 #include "levels/level_numbers.hpp"
 #include "levels/worlds/level_factory.hpp"
+#include "game.hpp"
+#include "states/fading/level_complete_fade_state.hpp"
+#include "states/fading/level_intro_fade_state.hpp"
+#include "states/title/splash_state.hpp"
 #include "strings_manager.hpp"
 #include "support/panel_test.hpp"
 #include "support/script_test.hpp"
@@ -253,6 +258,16 @@ TEST_F(TableTest, MarkupIsSoundInThePixelFontsAndAbsentInTheSystemFont) {
     }
 }
 
+std::string codesOf(const std::set<char32_t>& characters) {
+    std::string codes;
+    for (const char32_t character : characters) {
+        char code[16];
+        std::snprintf(code, sizeof code, "U+%04X ", static_cast<unsigned>(character));
+        codes += code;
+    }
+    return codes;
+}
+
 TEST_F(TableTest, ThePixelFontsHaveEveryLetter) {
     const TextureAtlas& hud = TextureManager::GetAtlas(Atlas::Hud);
     const Font& big = Font::of(TextType::TYPE_BIG);
@@ -275,29 +290,28 @@ TEST_F(TableTest, ThePixelFontsHaveEveryLetter) {
                 }
             }
         }
-        std::string missing;
-        for (const char32_t character : lacking) {
-            char code[16];
-            std::snprintf(code, sizeof code, "U+%04X ", static_cast<unsigned>(character));
-            missing += code;
-        }
-        EXPECT_EQ(missing, "") << "the pixel fonts lack these letters of " << languageCode(language);
+        EXPECT_EQ(codesOf(lacking), "") << "the pixel fonts lack these letters of " << languageCode(language);
     }
 }
 
 TEST_F(TableTest, ALanguageOfTheSystemFontHasItsLetters) {
     for (const Language language : all()) {
         if (!needsSystemFont(language) || !drawable(language)) continue;
-        use(language);
+        SystemFont& font = Utils.platform->systemFont;
+        const std::string locale = fontLocale(language);
+        std::set<char32_t> lacking;
         for (const auto& [key, value] : readTable(tableOf(language))) {
-            if (key == "newline") continue;
-            const GameText line(value, TextType::TYPE_SMALL_WHITE);
-            EXPECT_GT(line.WIDTH, 0) << languageCode(language) << " " << key;
+            for (const char32_t character : decodeUtf8(value)) {
+                if (!isSpace(character) && character != U'\n' && !font.hasGlyph(locale, character)) {
+                    lacking.insert(character);
+                }
+            }
         }
+        EXPECT_EQ(codesOf(lacking), "") << "the system font lacks these letters of " << languageCode(language);
     }
 }
 
-/// A balloon is as wide as four lines of 144 pixels, and its margins.
+/// A balloon is as wide as a line of 144 pixels, and its margins.
 constexpr int BalloonWidth = 144 + 2 * 8;
 
 std::size_t markedPages(std::string_view text) {
@@ -313,11 +327,13 @@ bool isBalloon(const std::string& key) {
 
 TEST_F(TableTest, EveryBalloonHasThePagesOfItsEnglishText) {
     const Table english = readTable(tableOf(Language::English));
-    // Four lines of a full page, in the pixel font.
-    const int pageHeight = Dialog({}, "a [line] a [line] a [line] a", {}).HEIGHT;
     for (const Language language : all()) {
         if (!drawable(language)) continue;
         const Table table = use(language);
+        // A full page of the system font: as many lines as a page holds. A text in it is one page however long.
+        std::string fullPage = "M";
+        for (int line = 1; line < Paragraph::maxLines(); ++line) fullPage += "\nM";
+        const int pageHeight = Dialog({}, fullPage, {}).HEIGHT;
         for (const auto& [key, value] : table) {
             if (!isBalloon(key)) continue;
             const Dialog balloon({}, value, {});
@@ -388,8 +404,9 @@ protected:
         }
     }
 
-    void expectPanelFits(const std::string& where) {
-        const Node& root = *dynamic_cast<const Node*>(panel());
+    void expectPanelFits(const std::string& where) { expectFits(*dynamic_cast<const Node*>(panel()), where); }
+
+    void expectFits(const Node& root, const std::string& where) {
         rooms.clear();
         expectInside(root, globalBounds(root), where);
         for (std::size_t one = 0; one < rooms.size(); ++one) {
@@ -401,6 +418,29 @@ protected:
                 EXPECT_FALSE(room.intersects(otherRoom)) << where << ": two texts or buttons overlap";
             }
         }
+    }
+
+    /// English and the translations that this machine can draw.
+    static std::vector<Language> languagesToMeasure() {
+        std::vector<Language> languages{Language::English};
+        for (const Language language : translations()) {
+            if (!needsSystemFont(language) || Utils.platform->systemFont.covers(fontLocale(language))) {
+                languages.push_back(language);
+            }
+        }
+        return languages;
+    }
+
+    /// The level whose name is the widest on a card that shows a best time.
+    static int longestLevelName() {
+        int longest = 1;
+        int widest = 0;
+        for (int number = 1; number <= LevelCount; ++number) {
+            if (isSecretLevel(number)) continue;
+            const GameText name(StringsManager::GetString("level_name_" + std::to_string(number)), TextType::TYPE_BIG);
+            if (name.WIDTH > widest) std::tie(longest, widest) = std::pair(number, name.WIDTH);
+        }
+        return longest;
     }
 
     /// By the page that holds them.
@@ -421,10 +461,7 @@ protected:
 };
 
 TEST_P(PanelTextsTest, EveryPanelTextFitsItsFrame) {
-    std::vector<Language> languages = translations();
-    languages.insert(languages.begin(), Language::English);
-    for (const Language language : languages) {
-        if (needsSystemFont(language) && !Utils.platform->systemFont.covers(fontLocale(language))) continue;
+    for (const Language language : languagesToMeasure()) {
         use(language);
         const std::string code(languageCode(language));
         for (bool GlobalState::* const request :
@@ -446,6 +483,71 @@ TEST_P(PanelTextsTest, EveryPanelTextFitsItsFrame) {
         click("buyButton");
         expectPanelFits(code + " panel_purchase_bad_1");
         reboot();
+    }
+}
+
+TEST_P(PanelTextsTest, TheTitlePanelsFitTheirFrames) {
+    const auto opened = [&]() -> const Node& {
+        const Panel* shown = game->screen<SplashState>()->openedPanel();
+        EXPECT_NE(shown, nullptr);
+        return *dynamic_cast<const Node*>(shown);
+    };
+    const auto tap = [&](std::string_view name, Node& within) {
+        Button* button = findIn(within, name);
+        ASSERT_NE(button, nullptr) << name;
+        const Node& face = button->upFace;
+        platform.tap(face.localToGlobal(face.localBounds().centre()));
+        play(PopUpFrames);
+    };
+    for (const Language language : languagesToMeasure()) {
+        use(language);
+        const std::string code(languageCode(language));
+        game.emplace(std::make_unique<SplashState>(SplashState::Entrance::AtOnce));
+        play(30);
+        tap("settings", *Utils.rootMovie);
+        expectFits(opened(), code + " panel_settings");
+        tap("reset", const_cast<Node&>(opened()));
+        expectFits(opened(), code + " panel_reset");
+        platform.pressBack();
+        play(PopOutFrames + 1);
+        platform.pressBack();
+        play(PopUpFrames);
+        expectFits(opened(), code + " exit");
+        game.reset();
+    }
+}
+
+/// A screen that only waits, for a card to come and go over it.
+struct BlankScreen : Screen {
+    void enterState(Game&) override {}
+    void updateState(Game&) override {}
+};
+
+TEST_P(PanelTextsTest, TheLevelCardsFitTheScreen) {
+    constexpr int Entering = 0;
+    constexpr int Winning = 1;
+    static constexpr Transition Flow[]{
+        {.from = isScreen<BlankScreen>, .choice = Entering, .fade = newFade<LevelIntroFadeState>, .to = newScreen<BlankScreen>},
+        {.from = isScreen<BlankScreen>, .choice = Winning, .fade = newFade<LevelCompleteFadeState>, .to = newScreen<BlankScreen>},
+    };
+    for (const Language language : languagesToMeasure()) {
+        use(language);
+        const std::string code(languageCode(language));
+        // The longest level name with its best time, a plain win, and two joining cats' pages.
+        for (const auto& [level, choice] :
+             {std::pair{longestLevelName(), Entering}, {1, Winning}, {10, Winning}, {26, Winning}}) {
+            Utils.CurrentLevel = level;
+            Utils.Slot.levelTime[level - 1] = 3599;
+            Utils.PlayerItems = 0b111;
+            Game card(newScreen<BlankScreen>(), Flow);
+            card.screen<Screen>()->choice = choice;
+            card.screen<Screen>()->GET_OUT_FLAG = true;
+            stepUntil([&] { return card.FADE_OUT_FLAG; }, card);
+            // Every line has come to rest in the middle.
+            step(card, 30);
+            expectFits(*Utils.rootMovie, code + " card of level " + std::to_string(level));
+            stepUntil([&] { return card.fade() == nullptr; }, card);
+        }
     }
 }
 

@@ -8,6 +8,7 @@ namespace {
 
 struct NoFonts : SystemFont {
     bool covers(std::string_view) override { return false; }
+    bool hasGlyph(std::string_view, char32_t) override { return false; }
     RenderedText render(std::string_view, const TextStyle&) override { return {}; }
 };
 

@@ -32,6 +32,9 @@ public:
     /// Whether an installed font has the language's letters.
     virtual bool covers(std::string_view language) = 0;
 
+    /// Whether the font that sets the language draws this letter itself, rather than a box for a letter it lacks.
+    virtual bool hasGlyph(std::string_view language, char32_t character) = 0;
+
     /// Takes UTF-8, malformed or not. An empty text, or a language that is not covered, gives a picture of no size.
     virtual RenderedText render(std::string_view text, const TextStyle& style) = 0;
 };

@@ -35,6 +35,19 @@ TEST_F(SystemFontTest, EachLanguageHasItsOwnLettersAndWrapsWithOrWithoutSpaces) 
     }
 }
 
+TEST_F(SystemFontTest, TheFontTellsTheLettersItHasFromTheBoxesItDrawsForOthers) {
+    // A cuneiform sign, which no font of these languages has, still comes out as a box of some width.
+    constexpr char32_t Cuneiform = U'\U00012000';
+    for (const auto& [language, letter] : {std::pair{"ja", U'猫'}, {"ko", U'양'}, {"zh", U'这'}, {"ru", U'ж'}, {"tr", U'ğ'}}) {
+        SCOPED_TRACE(language);
+        EXPECT_TRUE(font->hasGlyph(language, letter));
+        EXPECT_TRUE(font->hasGlyph(language, U'A'));
+        EXPECT_FALSE(font->hasGlyph(language, Cuneiform));
+        EXPECT_GT(font->render("\xF0\x92\x80\x80", {.language = language, .size = 30}).width, 0);
+    }
+    EXPECT_FALSE(font->hasGlyph("tlh", U'A'));
+}
+
 TEST_F(SystemFontTest, ACentredTextIsAsWideAsItsLetters) {
     const int plain = font->render("кот", {.language = "ru", .size = 30}).width;
     const int centred = font->render("кот", {.language = "ru", .size = 30, .wrapWidth = 400, .centred = true}).width;

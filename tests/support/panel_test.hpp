@@ -78,7 +78,7 @@ protected:
 
     std::optional<Game> game;
 
-private:
+    /// The visible button of that name under the node.
     static Button* findIn(Node& node, std::string_view name) {
         auto* button = dynamic_cast<Button*>(&node);
         auto* container = dynamic_cast<Container*>(&node);

@@ -17,7 +17,6 @@ constexpr Action ShowSprite{"SPRITE_ACTION"};
 constexpr Action End{"END_ACTION"};
 
 constexpr int MAX_WIDTH = 144;
-constexpr int MAX_LINES = 4;
 constexpr int WordSpacing = 6;
 constexpr int ButtonSpacing = 16;
 constexpr int LineHeight = 12;
@@ -43,8 +42,13 @@ Paragraph::Paragraph() {
 
 Paragraph::~Paragraph() = default;
 
+int Paragraph::maxLines() {
+    // The system font's lines are closer together than the pixel font's.
+    return Utils.EnableFontStrings ? 5 : 4;
+}
+
 bool Paragraph::isThereRoomForNextToken(const Token& token) const {
-    return token_advance_x + token.WIDTH <= MAX_WIDTH || HEIGHT_LINES < MAX_LINES;
+    return token_advance_x + token.WIDTH <= MAX_WIDTH || HEIGHT_LINES < maxLines();
 }
 
 void Paragraph::pushToken(std::unique_ptr<Token> token) {

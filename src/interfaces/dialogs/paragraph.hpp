@@ -16,6 +16,9 @@ public:
     Paragraph();
     ~Paragraph() override;
 
+    /// The most lines a page holds.
+    static int maxLines();
+
     bool isThereRoomForNextToken(const Token& token) const;
     void pushToken(std::unique_ptr<Token> token);
 

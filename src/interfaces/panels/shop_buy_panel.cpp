@@ -9,6 +9,7 @@
 #include "game_utils/save_manager.hpp"
 #include "interfaces/buttons/text_button.hpp"
 #include "interfaces/helper_goods.hpp"
+#include "interfaces/panels/debug_input_panel.hpp"
 #include "interfaces/texts/amount_text.hpp"
 #include "interfaces/texts/game_text_area.hpp"
 #include "sound_system.hpp"
@@ -65,7 +66,7 @@ void ShopBuyPanel::addTexts() {
     const int height = Utils.EnableFontStrings
                            ? title.HEIGHT + description.HEIGHT
                            : DescriptionY + (description.LINES_AMOUNT + 1) * description.line_height;
-    texts.setPosition(TextX, (2 * (HEIGHT / 4) - height) / 2);
+    texts.setPosition(TextX, (2 * (HEIGHT / 4) - height) / 2 + DebugInputPanel::getInstance().c1.value());
 }
 
 void ShopBuyPanel::addPicture() {

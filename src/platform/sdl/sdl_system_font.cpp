@@ -16,6 +16,8 @@ namespace {
 
 constexpr int BytesPerPixel = 4;
 constexpr int AlphaByte = 3;
+/// Whether a letter is in a font does not hang on its size, so one size answers for all.
+constexpr int GlyphQuerySize = 12;
 
 struct FontFile {
     std::string path;
@@ -125,6 +127,11 @@ public:
     }
 
     bool covers(std::string_view language) override { return fileFor(language, false).has_value(); }
+
+    bool hasGlyph(std::string_view language, char32_t character) override {
+        TTF_Font* font = fontFor({.language = language, .size = GlyphQuerySize});
+        return font && TTF_GlyphIsProvided32(font, character) != 0;
+    }
 
     RenderedText render(std::string_view text, const TextStyle& style) override {
         TTF_Font* font = fontFor(style);

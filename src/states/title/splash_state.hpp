@@ -30,6 +30,9 @@ public:
     void enterState(Game& game) override;
     void updateState(Game& game) override;
 
+    /// The settings or the exit question, while one is open.
+    Panel* openedPanel() const { return panel.get(); }
+
 private:
     enum class DropStep { Falling, Resting, Rising, Risen, Done };
 
