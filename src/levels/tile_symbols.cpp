@@ -29,7 +29,8 @@ constexpr TileRun TileRuns[] = {
     {"CastleTile", 1, 11, 225},  {"GrassTile", 28, 28, 236},  {"SnowTile", 18, 18, 237},   {"CastleTile", 12, 19, 238},
     {"JungleTile", 1, 16, 246},  {"MudTile", 1, 4, 262},      {"JungleTile", 17, 25, 266}, {"HintTile", 5, 5, 275},
     {"VillageTile", 1, 16, 276}, {"TempleTile", 1, 21, 292},  {"ShopTile", 1, 7, 313},
-    {"IceTile", 22, 24, 320},    {"SnowTile", 19, 21, 323},
+    {"IceTile", 22, 24, 320},    {"SnowTile", 19, 21, 323},    {"JungleTile", 26, 29, 326},
+    {"TempleTile", 22, 24, 330},
 };
 
 }  // namespace

@@ -118,6 +118,8 @@ constexpr TileRun Runs[] = {
     {316, 319, "shop", 4, Back},
     {320, 322, "ice", 21, Front},
     {323, 325, "snow", 19, Front},
+    {326, 329, "jungle", 26, Front},
+    {330, 332, "temple", 22, Front},
 };
 
 struct TilePivot {
