@@ -5,8 +5,16 @@
 #include <atomic>
 #include <optional>
 #include <span>
+#include <string>
+#include <string_view>
 
 namespace {
+
+int countOf(const std::string& text, std::string_view part) {
+    int count = 0;
+    for (auto at = text.find(part); at != std::string::npos; at = text.find(part, at + part.size())) ++count;
+    return count;
+}
 
 /// Listens to what the mixer sends to a device that plays nothing.
 class SdlAudioTest : public testing::Test {
@@ -56,8 +64,11 @@ TEST_F(SdlAudioTest, MusicFollowsItsVolumeAndEffectsTheirOwn) {
     EXPECT_TRUE(isSounding());
 
     audio->stopMusic();
+    testing::internal::CaptureStderr();
+    audio->playEffect("no such sound", 0.4);
     audio->playEffect("no such sound", 0.4);
     EXPECT_FALSE(isSounding());
+    EXPECT_EQ(countOf(testing::internal::GetCapturedStderr(), "cannot play the sound \"no such sound\""), 1);
     audio->playEffect("logo", 0.4);
     EXPECT_TRUE(isSounding());
 }

@@ -1,6 +1,7 @@
 #include "platform/sdl/sdl_audio.hpp"
 
 #include <algorithm>
+#include <string>
 
 #include "base/numbers.hpp"
 #include "platform/report.hpp"
@@ -25,6 +26,11 @@ bool openDevice() {
            Mix_OpenAudio(SampleRate, AUDIO_S16SYS, Speakers, BufferSamples) == 0;
 }
 
+void reportUnplayable(std::string_view kind, std::string_view asset) {
+    report(std::string("cannot play the ") + std::string(kind) + " \"" + std::string(asset) + "\" (" + SDL_GetError() +
+           ")");
+}
+
 }  // namespace
 
 SdlAudio::SdlAudio(const Assets& assets) : assets(assets), hasDevice(openDevice()) {
@@ -46,7 +52,11 @@ SdlAudio::~SdlAudio() {
 void SdlAudio::playEffect(std::string_view asset, double volume) {
     if (!hasDevice) return;
     auto effect = effects.find(asset);
-    if (effect == effects.end()) effect = effects.emplace(asset, Mix_LoadWAV_RW(open(asset), SDL_TRUE)).first;
+    if (effect == effects.end()) {
+        effect = effects.emplace(asset, Mix_LoadWAV_RW(open(asset), SDL_TRUE)).first;
+        // Said once: the empty entry keeps the sound from being read again.
+        if (!effect->second) reportUnplayable("sound", asset);
+    }
     if (!effect->second) return;
 
     Mix_VolumeChunk(effect->second.get(), mixerVolume(volume));
@@ -57,7 +67,7 @@ void SdlAudio::playMusic(std::string_view asset, double volume, Playback playbac
     if (!hasDevice) return;
     stopMusic();
     music.reset(Mix_LoadMUS_RW(open(asset), SDL_TRUE));
-    if (!music) return;
+    if (!music) return reportUnplayable("tune", asset);
 
     setMusicVolume(volume);
     Mix_PlayMusic(music.get(), playback == Playback::Loop ? Forever : 1);
