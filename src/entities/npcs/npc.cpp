@@ -108,7 +108,8 @@ void NPC::testTalkBoxes() {
 }
 
 void NPC::heroInteractionStart() {
-    say(lineKey());
+    // Named in place: the cat comes by in the middle of play.
+    say(NumberedName(keyPrefix, stringId).view());
 }
 
 std::string NPC::lineKey() const {
