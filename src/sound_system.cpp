@@ -84,16 +84,6 @@ void InitSounds() {
     // Every slot is there from the start, so that playing a sound never adds one.
     cooldowns.clear();
     for (const SoundDef& sound : Sounds) cooldowns[sound.slot] = 0;
-    // Read ahead, so that no sound is read in the middle of play.
-    for (const SoundDef& sound : Sounds) {
-        if (sound.variants == 1) {
-            audio().loadEffect(sound.asset);
-            continue;
-        }
-        for (int variant = 1; variant <= sound.variants; ++variant) {
-            audio().loadEffect(std::string(sound.asset) + '_' + std::to_string(variant));
-        }
-    }
 }
 
 void Update() {

@@ -13,8 +13,6 @@ public:
 
     /// Plays to its end on a voice of its own, or not at all when no voice is free. A music asset will do as well.
     virtual void playEffect(std::string_view asset, double volume) = 0;
-    /// Reads an effect ahead of its first play, so that playing it later reads and allocates nothing.
-    virtual void loadEffect(std::string_view asset) = 0;
 
     /// Replaces the current track, and starts from the beginning.
     virtual void playMusic(std::string_view asset, double volume, Playback playback) = 0;

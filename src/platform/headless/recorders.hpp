@@ -27,10 +27,6 @@ struct RecordingAudio : Audio {
     void setMusicVolume(double volume) override { musicVolume = volume; }
     void stopMusic() override { music.clear(); }
 
-    void loadEffect(std::string_view asset) override {
-        if (!names.contains(asset)) names.emplace(asset);
-    }
-
     int timesPlayed(std::string_view effect) const { return static_cast<int>(std::ranges::count(effects, effect)); }
 
     std::vector<std::string_view> effects;

@@ -49,27 +49,18 @@ SdlAudio::~SdlAudio() {
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 
-Mix_Chunk* SdlAudio::effect(std::string_view asset) {
+void SdlAudio::playEffect(std::string_view asset, double volume) {
+    if (!hasDevice) return;
     auto effect = effects.find(asset);
     if (effect == effects.end()) {
         effect = effects.emplace(asset, Mix_LoadWAV_RW(open(asset), SDL_TRUE)).first;
         // Said once: the empty entry keeps the sound from being read again.
         if (!effect->second) reportUnplayable("sound", asset);
     }
-    return effect->second.get();
-}
+    if (!effect->second) return;
 
-void SdlAudio::loadEffect(std::string_view asset) {
-    if (hasDevice) effect(asset);
-}
-
-void SdlAudio::playEffect(std::string_view asset, double volume) {
-    if (!hasDevice) return;
-    Mix_Chunk* const chunk = effect(asset);
-    if (!chunk) return;
-
-    Mix_VolumeChunk(chunk, mixerVolume(volume));
-    Mix_PlayChannel(AnyVoice, chunk, 0);
+    Mix_VolumeChunk(effect->second.get(), mixerVolume(volume));
+    Mix_PlayChannel(AnyVoice, effect->second.get(), 0);
 }
 
 void SdlAudio::playMusic(std::string_view asset, double volume, Playback playback) {

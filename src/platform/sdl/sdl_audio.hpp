@@ -17,19 +17,16 @@ public:
     ~SdlAudio() override;
 
     void playEffect(std::string_view asset, double volume) override;
-    void loadEffect(std::string_view asset) override;
     void playMusic(std::string_view asset, double volume, Playback playback) override;
     void setMusicVolume(double volume) override;
     void stopMusic() override;
 
 private:
     SDL_RWops* open(std::string_view asset) const;
-    /// Null for a sound that cannot be played.
-    Mix_Chunk* effect(std::string_view asset);
 
     const Assets& assets;
     bool hasDevice = false;
-    /// Decoded when loaded, or at their first use.
+    /// Decoded at their first use.
     std::map<std::string, Owned<Mix_Chunk, Mix_FreeChunk>, std::less<>> effects;
     Owned<Mix_Music, Mix_FreeMusic> music;
 };
