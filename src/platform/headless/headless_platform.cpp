@@ -4,7 +4,8 @@
 #include "platform/sdl/sdl_system_font.hpp"
 
 HeadlessPlatform::HeadlessPlatform(ScreenSize screen, const Assets& assets)
-    : stage(screen.width, screen.height), systemFont(makeSdlSystemFont()), references{device,      assets,
+    : audio(assets),
+      stage(screen.width, screen.height), systemFont(makeSdlSystemFont()), references{device,      assets,
                                                                                       audio,       storage,
                                                                                       *systemFont, gameServices,
                                                                                       analytics,   rewardedVideo} {}

@@ -12,8 +12,13 @@
 
 /// Notes what would have been heard.
 struct RecordingAudio : Audio {
+    /// Knows the effects among the assets from the start, as the real game does, so that hearing one allocates
+    /// nothing.
+    explicit RecordingAudio(const Assets& assets) {
+        for (const Asset& effect : effectAssets(assets)) names.emplace(effect.path);
+    }
+
     void playEffect(std::string_view asset, double volume) override {
-        // Each name is kept once, so that hearing a sound again allocates nothing, as in the real game.
         auto name = names.find(asset);
         if (name == names.end()) name = names.emplace(asset).first;
         effects.emplace_back(*name);

@@ -6,11 +6,13 @@
 #include "base/numbers.hpp"
 #include "platform/report.hpp"
 #include "platform/sdl/muted_stderr.hpp"
+#include "platform/wave.hpp"
 
 namespace {
 
-constexpr int SampleRate = 44100;
-constexpr int Speakers = 2;
+// The format in which every sound of the game is made, so that the mixer plays the effects straight from the
+// executable; SDL converts for the speakers.
+constexpr WaveFormat Format{.channels = 1, .samplesPerSecond = 44100, .bitsPerSample = 16};
 constexpr int BufferSamples = 1024;
 constexpr int Voices = 32;
 constexpr int AnyVoice = -1;
@@ -23,21 +25,34 @@ int mixerVolume(double volume) {
 bool openDevice() {
     const MutedStderr muted;
     return SDL_InitSubSystem(SDL_INIT_AUDIO) == 0 &&
-           Mix_OpenAudio(SampleRate, AUDIO_S16SYS, Speakers, BufferSamples) == 0;
+           Mix_OpenAudioDevice(Format.samplesPerSecond, AUDIO_S16LSB, Format.channels, BufferSamples, nullptr, 0) == 0;
 }
 
-void reportUnplayable(std::string_view kind, std::string_view asset) {
-    report(std::string("cannot play the ") + std::string(kind) + " \"" + std::string(asset) + "\" (" + SDL_GetError() +
-           ")");
+void reportUnplayable(std::string_view kind, std::string_view asset, std::string_view reason = SDL_GetError()) {
+    report(std::string("cannot play the ") + std::string(kind) + " \"" + std::string(asset) + "\" (" +
+           std::string(reason) + ")");
 }
 
 }  // namespace
 
 SdlAudio::SdlAudio(const Assets& assets) : assets(assets), hasDevice(openDevice()) {
-    if (hasDevice) {
-        Mix_AllocateChannels(Voices);
-    } else {
+    if (!hasDevice) {
         report(std::string("no audio device, playing without sound (") + SDL_GetError() + ")");
+        return;
+    }
+    Mix_AllocateChannels(Voices);
+    // All of them now, as reading one in the middle of play would hold the game up.
+    for (const Asset& effect : effectAssets(assets)) {
+        auto& chunk = effects[std::string(effect.path)];
+        const std::optional<std::string_view> samples = waveSamples(effect.bytes, Format);
+        if (!samples) {
+            reportUnplayable("sound", effect.path, "not 16-bit mono at 44100 samples a second");
+            continue;
+        }
+        // The mixer only reads from the samples that it is given.
+        auto* bytes = reinterpret_cast<Uint8*>(const_cast<char*>(samples->data()));
+        chunk.reset(Mix_QuickLoad_RAW(bytes, static_cast<Uint32>(samples->size())));
+        if (!chunk) reportUnplayable("sound", effect.path);
     }
 }
 
@@ -53,9 +68,9 @@ void SdlAudio::playEffect(std::string_view asset, double volume) {
     if (!hasDevice) return;
     auto effect = effects.find(asset);
     if (effect == effects.end()) {
-        effect = effects.emplace(asset, Mix_LoadWAV_RW(open(asset), SDL_TRUE)).first;
-        // Said once: the empty entry keeps the sound from being read again.
-        if (!effect->second) reportUnplayable("sound", asset);
+        // Said once: the empty entry keeps it from being said again.
+        effect = effects.emplace(asset, nullptr).first;
+        reportUnplayable("sound", asset, "no such sound");
     }
     if (!effect->second) return;
 
@@ -66,8 +81,9 @@ void SdlAudio::playEffect(std::string_view asset, double volume) {
 void SdlAudio::playMusic(std::string_view asset, double volume, Playback playback) {
     if (!hasDevice) return;
     stopMusic();
-    music.reset(Mix_LoadMUS_RW(open(asset), SDL_TRUE));
-    if (!music) return reportUnplayable("tune", asset);
+    const auto bytes = assets.find("music/" + std::string(asset) + ".ogg");
+    music.reset(bytes ? Mix_LoadMUS_RW(streamOf(*bytes), SDL_TRUE) : nullptr);
+    if (!music) return reportUnplayable("tune", asset, bytes ? SDL_GetError() : "no such tune");
 
     setMusicVolume(volume);
     Mix_PlayMusic(music.get(), playback == Playback::Loop ? Forever : 1);
@@ -79,11 +95,4 @@ void SdlAudio::setMusicVolume(double volume) {
 
 void SdlAudio::stopMusic() {
     music.reset();
-}
-
-SDL_RWops* SdlAudio::open(std::string_view asset) const {
-    const std::string name(asset);
-    auto bytes = assets.find("sounds/" + name + ".wav");
-    if (!bytes) bytes = assets.find("music/" + name + ".ogg");
-    return bytes ? streamOf(*bytes) : nullptr;
 }

@@ -22,11 +22,9 @@ public:
     void stopMusic() override;
 
 private:
-    SDL_RWops* open(std::string_view asset) const;
-
     const Assets& assets;
     bool hasDevice = false;
-    /// Decoded at their first use.
+    /// Each plays from the samples in the assets. A name that has none is kept empty.
     std::map<std::string, Owned<Mix_Chunk, Mix_FreeChunk>, std::less<>> effects;
     Owned<Mix_Music, Mix_FreeMusic> music;
 };
