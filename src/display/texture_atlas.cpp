@@ -31,11 +31,13 @@ TextureAtlas::TextureAtlas(std::string_view png, std::string_view description) {
                             .width = number("canvasWidth"),
                             .height = number("canvasHeight")});
     }
+    placeOf.reserve(names.size());
+    for (std::size_t place = 0; place < names.size(); ++place) placeOf.emplace(names[place], place);
 }
 
 const Frame* TextureAtlas::find(std::string_view name) const {
-    const auto found = std::lower_bound(names.begin(), names.end(), name);
-    return found != names.end() && *found == name ? &pictures[found - names.begin()] : nullptr;
+    const auto found = placeOf.find(name);
+    return found == placeOf.end() ? nullptr : &pictures[found->second];
 }
 
 const Frame& TextureAtlas::frame(std::string_view name) const {

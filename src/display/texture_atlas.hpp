@@ -3,6 +3,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "display/bitmap.hpp"
@@ -27,6 +28,9 @@ public:
 
 private:
     Bitmap bitmap;
+    /// In name order.
     std::vector<std::string> names;
     std::vector<Frame> pictures;
+    /// Where each name is in `names`: texts look up a picture for every letter.
+    std::unordered_map<std::string_view, std::size_t> placeOf;
 };

@@ -1,5 +1,6 @@
 #include "interfaces/texts/font.hpp"
 
+#include <array>
 #include <span>
 #include <string>
 
@@ -40,12 +41,32 @@ constexpr Widths SmallWidths[] = {
     {6, U"aefßàáâãäèéêõ"}, {7, U"mw©"}, {8, U"@"},      {16, U"&"},
 };
 
-int widthIn(std::span<const Widths> table, char32_t code, int usual) {
+constexpr int widthIn(std::span<const Widths> table, char32_t code, int usual) {
     for (const Widths& row : table) {
         if (row.characters.find(code) != std::u32string_view::npos) return row.width;
     }
     return usual;
 }
+
+/// The widths of the first 256 codes laid out in full, as a text asks for the width of every letter.
+class WidthTable {
+public:
+    constexpr WidthTable(std::span<const Widths> table, int usual) : table(table), usual(usual) {
+        for (char32_t code = 0; code < widths.size(); ++code) widths[code] = widthIn(table, code, usual);
+    }
+
+    constexpr int operator()(char32_t code) const {
+        return code < widths.size() ? widths[code] : widthIn(table, code, usual);
+    }
+
+private:
+    std::span<const Widths> table;
+    int usual;
+    std::array<int, 256> widths{};
+};
+
+constexpr WidthTable BigWidthOf(BigWidths, UsualBigWidth);
+constexpr WidthTable SmallWidthOf(SmallWidths, UsualSmallWidth);
 
 }  // namespace
 
@@ -69,14 +90,14 @@ char32_t Font::getCharCode(char32_t character) const {
     constexpr char32_t CaseShift = U'a' - U'A';
     if (isBig) return character >= U'a' && character <= U'z' ? character - CaseShift : smallAccented(character);
     return character >= U'A' && character <= U'Z' && character != U'I' ? character + CaseShift
-                                                                         : smallAccented(character);
+                                                                       : smallAccented(character);
 }
 
 int Font::getCharWidth(char32_t character) const {
     const char32_t code = getCharCode(character);
-    if (!isBig) return widthIn(SmallWidths, code, UsualSmallWidth);
+    if (!isBig) return SmallWidthOf(code);
     // Titles are longer in the other languages, so they are set tighter.
-    return widthIn(BigWidths, code, UsualBigWidth) - (Utils.Lang == Language::English ? 0 : 1);
+    return BigWidthOf(code) - (Utils.Lang == Language::English ? 0 : 1);
 }
 
 Image* Font::addGlyph(Container& parent, char32_t character, int x, int y) const {
