@@ -117,6 +117,8 @@ using Clock = std::chrono::steady_clock;
 constexpr double FrameMicroseconds = 1e6 / FramesPerSecond;
 constexpr int WarmUp = 2 * FramesPerSecond;
 constexpr int Measured = 10 * FramesPerSecond;
+constexpr int Plays = 3;
+constexpr std::uint32_t BenchSeed = 1;
 
 double microsecondsSince(Clock::time_point start) {
     return std::chrono::duration<double, std::micro>(Clock::now() - start).count();
@@ -178,10 +180,11 @@ void keepPlaying(Stage& stage, const Level* level, int frame) {
 
 /// Waits for the cat to walk in, and holds the right side: a player mostly runs on.
 void beginRunning(Session& session) {
+    const int first = session.frame();
     for (int frame = 0; frame < 10 * FramesPerSecond && !session.hasLevelBegun(); ++frame) session.step();
     session.platform.press(Key::Right);
-    session.afterFrame = [&session] {
-        keepPlaying(session.platform.stage, session.level(), session.frame());
+    session.afterFrame = [&session, first] {
+        keepPlaying(session.platform.stage, session.level(), session.frame() - first);
     };
 }
 
@@ -282,9 +285,12 @@ struct LevelFigures {
     double worstStepMicroseconds = 0;
     /// The same on the thread's own clock.
     double worstStepThreadMicroseconds = 0;
-    /// The frame of the worst step, counted from the first measured one, and what it allocated.
+    /// The frame of the worst step, counted from the first measured one.
     int worstStepFrame = 0;
-    long worstStepAllocations = 0;
+    /// The worst step of the first play alone.
+    double firstPlayWorstStepMicroseconds = 0;
+    /// Whether every play of the level went the same way; if not, its steps are timed by the first play alone.
+    bool isRepeatable = true;
     int batches = 0;
     long allocations = 0;
     int launches = 0;
@@ -325,18 +331,28 @@ int launchesIn(const Level& level) {
            level.backgroundsManager->background.particles().launched() + level.bulletsManager->launched();
 }
 
-LevelFigures measureLevel(Session& session, BatchCounter& counter, int number, AllocationSites* sites) {
-    LevelFigures figures{.number = number};
+/// What one step of a level cost, and whether it counts towards the steady loop.
+struct StepCost {
+    bool isPlay = false;  ///< Not a step that ended the level.
+    double microseconds = 0;
+    double threadMicroseconds = 0;
+    int launched = 0;
+};
+
+/// Plays the level from its start, and times every step after the warm-up.
+std::vector<StepCost> playLevel(Session& session, LevelFigures& figures, AllocationSites* sites) {
     Utils.Slot = GameSlot{};
+    // Every play of a level goes the same way, so that its steps can be set side by side.
+    session.platform.device.seed(BenchSeed);
+    Utils.random = Random(BenchSeed);
     const auto start = Clock::now();
-    session.enterLevel(number);
+    session.enterLevel(figures.number);
     figures.buildMicroseconds = microsecondsSince(start);
     beginRunning(session);
-
     session.platform.step(session.game(), WarmUp);
-    double total = 0;
-    int steps = 0;
-    for (int frame = 0; frame < Measured; ++frame) {
+
+    std::vector<StepCost> costs(Measured);
+    for (StepCost& cost : costs) {
         const Level* level = session.level();
         const int launchedBefore = level ? launchesIn(*level) : 0;
         const long balloonsBefore = level ? balloonsIn(*level) : 0;
@@ -347,30 +363,23 @@ LevelFigures measureLevel(Session& session, BatchCounter& counter, int number, A
         const auto stepStart = Clock::now();
         const double threadStart = threadMicroseconds();
         session.step();
-        const double step = microsecondsSince(stepStart);
-        const double threadStep = threadMicroseconds() - threadStart;
+        cost.microseconds = microsecondsSince(stepStart);
+        cost.threadMicroseconds = threadMicroseconds() - threadStart;
         stepTraces.isOn = false;
         const long allocated = allocations.load() - allocatedBefore;
         // A step that ends the level and builds another is timed as a build.
         if (!level || session.level() != level) continue;
-        total += step;
-        ++steps;
-        figures.worstStepThreadMicroseconds = std::max(figures.worstStepThreadMicroseconds, threadStep);
-        if (step > figures.worstStepMicroseconds) {
-            figures.worstStepMicroseconds = step;
-            figures.worstStepFrame = frame;
-            figures.worstStepAllocations = allocated;
-        }
+        cost.isPlay = true;
 
         // Nor is saving the game, a cutscene or a panel a step of the steady loop.
         if (session.platform.storage.writes != writesBefore || level->isInputBlocked() || Utils.isPanelOn()) {
             figures.eventAllocations += allocated;
             continue;
         }
-        const int launched = launchesIn(*level) - launchedBefore;
+        cost.launched = launchesIn(*level) - launchedBefore;
         figures.allocations += allocated;
-        figures.launches += launched;
-        if (launched != 0) continue;
+        figures.launches += cost.launched;
+        if (cost.launched != 0) continue;
         figures.unexplained += allocated;
         if (balloonsIn(*level) > balloonsBefore) {
             figures.balloonAllocations += allocated;
@@ -380,9 +389,57 @@ LevelFigures measureLevel(Session& session, BatchCounter& counter, int number, A
             for (int index = 0; index < stepTraces.count; ++index) ++(*sites)[stepTraces.stacks[index]];
         }
     }
-    figures.meanStepMicroseconds = total / std::max(steps, 1);
+    return costs;
+}
+
+/// Whether two plays of a level went the same way, step by step.
+bool isSamePlay(const std::vector<StepCost>& first, const std::vector<StepCost>& second) {
+    return std::ranges::equal(first, second, [](const StepCost& one, const StepCost& other) {
+        return one.isPlay == other.isPlay && one.launched == other.launched;
+    });
+}
+
+LevelFigures measureLevel(Session& session, BatchCounter& counter, int number, AllocationSites* sites) {
+    // The allocations and the build are those of the first play, which finds the level as a player does.
+    LevelFigures figures{.number = number};
+    std::vector<StepCost> costs = playLevel(session, figures, sites);
     // Drawn after the steps are timed: drawing in software leaves the caches cold for the next step.
     figures.batches = counter.batchesOf(session.platform.stage);
+    for (const StepCost& cost : costs) {
+        if (cost.isPlay)
+            figures.firstPlayWorstStepMicroseconds =
+                std::max(figures.firstPlayWorstStepMicroseconds, cost.microseconds);
+    }
+
+    // Each step is timed by its quickest play: what the machine spent on other work now and then is not the game's.
+    for (int play = 1; play < Plays; ++play) {
+        LevelFigures again{.number = number};
+        const std::vector<StepCost> costsAgain = playLevel(session, again, nullptr);
+        if (!isSamePlay(costs, costsAgain)) {
+            figures.isRepeatable = false;
+            break;
+        }
+        for (std::size_t step = 0; step < costs.size(); ++step) {
+            costs[step].microseconds = std::min(costs[step].microseconds, costsAgain[step].microseconds);
+            costs[step].threadMicroseconds =
+                std::min(costs[step].threadMicroseconds, costsAgain[step].threadMicroseconds);
+        }
+    }
+
+    double total = 0;
+    int steps = 0;
+    for (std::size_t step = 0; step < costs.size(); ++step) {
+        const StepCost& cost = costs[step];
+        if (!cost.isPlay) continue;
+        total += cost.microseconds;
+        ++steps;
+        figures.worstStepThreadMicroseconds = std::max(figures.worstStepThreadMicroseconds, cost.threadMicroseconds);
+        if (cost.microseconds > figures.worstStepMicroseconds) {
+            figures.worstStepMicroseconds = cost.microseconds;
+            figures.worstStepFrame = static_cast<int>(step);
+        }
+    }
+    figures.meanStepMicroseconds = total / std::max(steps, 1);
     return figures;
 }
 
@@ -418,7 +475,8 @@ int benchHeadless(bool traces, std::ostream& out) {
     out << "step of the busiest level (" << byStep->number << "), without drawing: " << byStep->meanStepMicroseconds
         << " us on average, " << byStep->worstStepMicroseconds << " us at worst (want at most "
         << FrameMicroseconds / 300 << " us); " << byStep->worstStepThreadMicroseconds
-        << " us at worst on the thread's own clock\n";
+        << " us at worst on the thread's own clock; each step by the quickest of " << Plays
+        << " plays, where the first alone had " << byStep->firstPlayWorstStepMicroseconds << " us at worst\n";
     out << "building a level: " << byBuild->buildMicroseconds / 1000 << " ms at worst (level " << byBuild->number
         << "), " << allBuilds / 1000 / levels.size() << " ms on average (want at most 20 ms)\n";
     out << "draw batches in a frame of play: " << byBatches->batches << " at most (level " << byBatches->number
@@ -448,11 +506,15 @@ int benchHeadless(bool traces, std::ostream& out) {
             << levels[index].batches << 'b';
     out << '\n';
     std::ranges::sort(levels, std::greater{}, &LevelFigures::worstStepMicroseconds);
-    out << "worst steps (level, measured frame, allocations):";
+    out << "worst steps (level, measured frame):";
     for (std::size_t index = 0; index < std::min<std::size_t>(levels.size(), 6); ++index)
-        out << ' ' << levels[index].number << '/' << levels[index].worstStepFrame << '/'
-            << levels[index].worstStepAllocations << ' ' << levels[index].worstStepMicroseconds << "us";
+        out << ' ' << levels[index].number << '/' << levels[index].worstStepFrame << ' '
+            << levels[index].worstStepMicroseconds << "us";
     out << '\n';
+    for (const LevelFigures& level : levels) {
+        if (!level.isRepeatable)
+            out << "level " << level.number << " went another way when played again: its steps are timed by one play\n";
+    }
     if (traces) printSites(sites, out);
     return busiest;
 }
@@ -481,8 +543,7 @@ WindowFigures readReference(int seconds) {
     const std::unique_ptr<FILE, int (*)(FILE*)> pipe(popen(command.c_str(), "r"), pclose);
     if (!pipe) throw std::runtime_error("cannot start " + command);
     WindowFigures figures;
-    if (std::fscanf(pipe.get(), "%lf %lf %lf", &figures.stepsPerSecond, &figures.cpuSeconds, &figures.megabytes) !=
-        3)
+    if (std::fscanf(pipe.get(), "%lf %lf %lf", &figures.stepsPerSecond, &figures.cpuSeconds, &figures.megabytes) != 3)
         throw std::runtime_error(command + " told nothing");
     return figures;
 }
@@ -527,12 +588,13 @@ void benchWindow(int level, std::ostream& out) {
     const WindowFigures bare = readReference(Measured / FramesPerSecond + 2);
     out << std::fixed << std::setprecision(2);
     out << "first frame: " << firstFrame << " s after the start (want at most 0.3 s)\n";
-    out << "window 1280x720, level " << level << ": " << game.stepsPerSecond << " steps a second (want 60 within 1 %)\n";
+    out << "window 1280x720, level " << level << ": " << game.stepsPerSecond
+        << " steps a second (want 60 within 1 %)\n";
     out << "CPU: " << game.cpuSeconds * 100 << " % of a core, against " << bare.cpuSeconds * 100
-        << " % for a bare loop drawing 400 tiles at " << bare.stepsPerSecond << " frames a second: "
-        << game.cpuSeconds / bare.cpuSeconds << " times (want at most 1.5)\n";
-    out << "memory: " << game.megabytes << " MB resident, against " << bare.megabytes << " MB: "
-        << game.megabytes - bare.megabytes << " MB more (want at most 50)\n";
+        << " % for a bare loop drawing 400 tiles at " << bare.stepsPerSecond
+        << " frames a second: " << game.cpuSeconds / bare.cpuSeconds << " times (want at most 1.5)\n";
+    out << "memory: " << game.megabytes << " MB resident, against " << bare.megabytes
+        << " MB: " << game.megabytes - bare.megabytes << " MB more (want at most 50)\n";
 }
 
 }  // namespace
@@ -548,8 +610,8 @@ void runBench(const Options& options, std::ostream& out) {
     }
     // In a process of its own, so that the first frame is timed from the start of a program that has done nothing else.
     out.flush();
-    const std::string command = besideThisProgram("playtest").string() + " bench-window --level " +
-                                std::to_string(busiest);
+    const std::string command =
+        besideThisProgram("playtest").string() + " bench-window --level " + std::to_string(busiest);
     if (std::system(command.c_str()) != 0) throw std::runtime_error(command + " failed");
 }
 

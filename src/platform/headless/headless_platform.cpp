@@ -5,10 +5,9 @@
 
 HeadlessPlatform::HeadlessPlatform(ScreenSize screen, const Assets& assets)
     : audio(assets),
-      stage(screen.width, screen.height), systemFont(makeSdlSystemFont()), references{device,      assets,
-                                                                                      audio,       storage,
-                                                                                      *systemFont, gameServices,
-                                                                                      analytics,   rewardedVideo} {}
+      stage(screen.width, screen.height),
+      systemFont(makeSdlSystemFont()),
+      references{device, assets, audio, storage, *systemFont, gameServices, analytics, rewardedVideo} {}
 
 void HeadlessPlatform::step(Application& application, int frames) {
     for (int frame = 0; frame < frames; ++frame) {
