@@ -41,13 +41,14 @@ Background::Background(Level& level, const WorldBackdrop& world) : level(level),
             particlesArea.push_back({box, -randomInt(AreaStartSpread)});
         } else if (const BackdropSymbol* kind = findBackdropSymbol(symbol.symbolClass)) {
             Container& layer = kind->layer == BackdropSymbol::Layer::Far ? farLayer : nearLayer;
-            elements.push_back(&layer.emplace<BackgroundElement>(*kind, symbol));
+            auto& element = layer.emplace<BackgroundElement>(*kind, symbol);
+            if (element.flickers()) lights.push_back(&element);
         }
     }
 }
 
 void Background::update() {
-    for (BackgroundElement* element : elements) element->update();
+    for (BackgroundElement* light : lights) light->update();
     for (ParticleArea& area : particlesArea) emitFrom(area);
     particlesManager.update();
     sky.update();

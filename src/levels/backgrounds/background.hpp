@@ -41,7 +41,8 @@ private:
     Container weatherLayer;
     Container nearLayer;
 
-    std::vector<BackgroundElement*> elements;
+    /// The only elements that change: a backdrop may have thousands of the others.
+    std::vector<BackgroundElement*> lights;
     std::vector<ParticleArea> particlesArea;
     ParticlesManager particlesManager{level, weatherLayer};
 };

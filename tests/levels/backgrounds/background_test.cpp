@@ -1,3 +1,5 @@
+#include <set>
+
 #include "display/image.hpp"
 #include "levels/backgrounds/backdrop_symbols.hpp"
 #include "levels/backgrounds/backgrounds_manager.hpp"
@@ -7,15 +9,21 @@
 
 namespace {
 
-/// Where the pictures of that name under a node are, in game pixels of the screen, back to front.
-std::vector<Rect> boxesOf(const Picture& picture, const Container& layer, Point origin = {}) {
-    std::vector<Rect> boxes;
+/// Visits the images of that picture under a node, back to front, with the origin of the layer that holds each.
+void forEachImageOf(const Picture& picture, const Container& layer, const auto& visit, Point origin = {}) {
     layer.forEachChild([&](const Node& child) {
-        if (const auto* inner = dynamic_cast<const Container*>(&child)) {
-            for (const Rect& box : boxesOf(picture, *inner, origin + inner->position())) boxes.push_back(box);
-        }
+        if (const auto* inner = dynamic_cast<const Container*>(&child))
+            forEachImageOf(picture, *inner, visit, origin + inner->position());
         const auto* image = dynamic_cast<const Image*>(&child);
-        if (image && &image->picture() == &picture.frame()) boxes.push_back(image->bounds().moved(origin.x, origin.y));
+        if (image && &image->picture() == &picture.frame()) visit(*image, origin);
+    });
+}
+
+/// Where the pictures of that name under a node are, in game pixels of the screen, back to front.
+std::vector<Rect> boxesOf(const Picture& picture, const Container& layer) {
+    std::vector<Rect> boxes;
+    forEachImageOf(picture, layer, [&](const Image& image, Point origin) {
+        boxes.push_back(image.bounds().moved(origin.x, origin.y));
     });
     return boxes;
 }
@@ -94,6 +102,26 @@ TEST_F(BackgroundTest, AShaftOfLightFlickers) {
         light.update();
         EXPECT_EQ(light.alpha(), alpha);
     }
+}
+
+TEST_F(BackgroundTest, OnlyTheLightsOfABackdropChange) {
+    enter(1, TestLayout::flat()
+                 .add({"BackgroundLight1", "", 200, 10, 50, 60})
+                 .add({"BackgroundTree11", "", 300, 10, 50, 60}));
+    const auto alphasOf = [](std::string_view symbol) {
+        std::vector<double> alphas;
+        const Picture picture{Atlas::Background, findBackdropSymbol(symbol)->frame};
+        forEachImageOf(picture, *Utils.backgroundWorld,
+                       [&](const Image& image, Point) { alphas.push_back(image.alpha()); });
+        return alphas;
+    };
+    std::set<double> light, tree;
+    for (int frame = 0; frame < 12; ++frame, step()) {
+        for (const double alpha : alphasOf("BackgroundLight1")) light.insert(alpha);
+        for (const double alpha : alphasOf("BackgroundTree11")) tree.insert(alpha);
+    }
+    EXPECT_TRUE(light.contains(0.2) && light.contains(0.4));
+    EXPECT_EQ(tree, (std::set<double>{1.0}));
 }
 
 TEST_F(BackgroundTest, AHeadPoundShakesLooseWhatTheWorldHasOverhead) {

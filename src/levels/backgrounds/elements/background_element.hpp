@@ -10,6 +10,8 @@ class BackgroundElement : public Image {
 public:
     BackgroundElement(const BackdropSymbol& kind, const LayoutSymbol& symbol);
 
+    bool flickers() const { return isLight; }
+    /// Flickers, if it is a light.
     void update();
 
 private:
