@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <charconv>
 #include <string_view>
 
@@ -15,8 +16,10 @@ struct NumberedSymbol {
 };
 
 inline NumberedSymbol splitNumber(std::string_view symbolClass) {
-    const auto start = symbolClass.find_first_of("123456789");
-    if (start == symbolClass.npos) return {symbolClass};
+    // By hand, as every symbol of a level comes this way.
+    const auto digit = std::ranges::find_if(symbolClass, [](char letter) { return letter >= '1' && letter <= '9'; });
+    if (digit == symbolClass.end()) return {symbolClass};
+    const auto start = static_cast<std::size_t>(digit - symbolClass.begin());
 
     int number = 0;
     const char* const end = symbolClass.data() + symbolClass.size();

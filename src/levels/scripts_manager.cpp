@@ -74,38 +74,40 @@ const Rule* findRule(std::span<const Rule> rules, std::string_view symbolClass) 
 }
 
 template <class Type>
-std::vector<GenericScript<Type>> readRecords(const LayoutClip& levelMap, std::span<const SymbolRule<Type>> rules) {
+std::vector<GenericScript<Type>> readRecords(std::span<const LayoutSymbol* const> symbols,
+                                             std::span<const SymbolRule<Type>> rules) {
     std::vector<GenericScript<Type>> records;
-    for (const LayoutSymbol& symbol : levelMap.children) {
-        if (const auto* rule = findRule(rules, symbol.symbolClass)) records.push_back(rule->recordOf(symbol));
+    for (const LayoutSymbol* symbol : symbols) {
+        if (const auto* rule = findRule(rules, symbol->symbolClass)) records.push_back(rule->recordOf(*symbol));
     }
     return records;
 }
 
-std::vector<TileRecord> readTiles(const LayoutClip& levelMap) {
-    std::vector<TileRecord> tiles;
-    for (const LayoutSymbol& symbol : levelMap.children) {
-        const auto id = getTileId(symbol.symbolClass);
-        if (!id) continue;
-        const auto [x, y] = Anchor{Anchor::Rounding::Nearest}.positionOf(symbol);
-        tiles.push_back(
-            {*id, x, y, symbol.width, symbol.height, symbol.isFlipped() ? 1.0 : 0.0, symbol.isFlippedVer()});
-    }
-    return tiles;
+TileRecord tileOf(int id, const LayoutSymbol& symbol) {
+    const auto [x, y] = Anchor{Anchor::Rounding::Nearest}.positionOf(symbol);
+    return {id, x, y, symbol.width, symbol.height, symbol.isFlipped() ? 1.0 : 0.0, symbol.isFlippedVer()};
 }
 
 }  // namespace
 
-ScriptsManager::ScriptsManager(const LayoutClip& levelMap, LevelData& levelData)
-    : levelTiles(readTiles(levelMap)),
-      levelCollisions(readRecords(levelMap, CollisionSymbols)),
-      levelDecorations(readRecords(levelMap, DecorationSymbols)),
-      levelItems(readRecords(levelMap, ItemSymbols)),
-      levelEnemies(readRecords(levelMap, EnemySymbols)),
-      levelGroups(readRecords(levelMap, GroupSymbols)),
-      levelNPCs(readRecords(levelMap, NPCSymbols)) {
+ScriptsManager::ScriptsManager(const LayoutClip& levelMap, LevelData& levelData) {
+    // A level has thousands of tiles and a few hundred of everything else, and a tile is nothing else.
+    std::vector<const LayoutSymbol*> others;
     for (const LayoutSymbol& symbol : levelMap.children) {
-        if (const auto* rule = findRule(ValueSymbols, symbol.symbolClass)) rule->read(symbol, *this, levelData);
+        if (const auto id = getTileId(symbol.symbolClass)) {
+            levelTiles.push_back(tileOf(*id, symbol));
+        } else {
+            others.push_back(&symbol);
+        }
+    }
+    levelCollisions = readRecords(others, CollisionSymbols);
+    levelDecorations = readRecords(others, DecorationSymbols);
+    levelItems = readRecords(others, ItemSymbols);
+    levelEnemies = readRecords(others, EnemySymbols);
+    levelGroups = readRecords(others, GroupSymbols);
+    levelNPCs = readRecords(others, NPCSymbols);
+    for (const LayoutSymbol* symbol : others) {
+        if (const auto* rule = findRule(ValueSymbols, symbol->symbolClass)) rule->read(*symbol, *this, levelData);
     }
     // The banner has an English word painted on it.
     if (Utils.Lang != Language::English) {

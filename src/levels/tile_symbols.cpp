@@ -1,5 +1,8 @@
 #include "levels/tile_symbols.hpp"
 
+#include <algorithm>
+#include <array>
+
 #include "levels/numbered_symbol.hpp"
 
 namespace {
@@ -28,16 +31,23 @@ constexpr TileRun TileRuns[] = {
     {"SnowTile", 17, 17, 202},   {"IceTile", 21, 21, 203},    {"LavaTile", 1, 20, 204},    {"GrassTile", 27, 27, 224},
     {"CastleTile", 1, 11, 225},  {"GrassTile", 28, 28, 236},  {"SnowTile", 18, 18, 237},   {"CastleTile", 12, 19, 238},
     {"JungleTile", 1, 16, 246},  {"MudTile", 1, 4, 262},      {"JungleTile", 17, 25, 266}, {"HintTile", 5, 5, 275},
-    {"VillageTile", 1, 16, 276}, {"TempleTile", 1, 21, 292},  {"ShopTile", 1, 7, 313},
-    {"IceTile", 22, 24, 320},    {"SnowTile", 19, 21, 323},    {"JungleTile", 26, 29, 326},
-    {"TempleTile", 22, 24, 330},
+    {"VillageTile", 1, 16, 276}, {"TempleTile", 1, 21, 292},  {"ShopTile", 1, 7, 313},     {"IceTile", 22, 24, 320},
+    {"SnowTile", 19, 21, 323},   {"JungleTile", 26, 29, 326}, {"TempleTile", 22, 24, 330},
 };
+
+/// The same runs by family, as every symbol of a level is looked up here.
+constexpr auto RunsByFamily = [] {
+    std::array<TileRun, std::size(TileRuns)> runs{};
+    std::ranges::copy(TileRuns, runs.begin());
+    std::ranges::sort(runs, {}, &TileRun::family);
+    return runs;
+}();
 
 }  // namespace
 
 std::optional<int> getTileId(std::string_view symbolClass) {
     const NumberedSymbol symbol = splitNumber(symbolClass);
-    for (const TileRun& run : TileRuns) {
+    for (const TileRun& run : std::ranges::equal_range(RunsByFamily, symbol.family, {}, &TileRun::family)) {
         if (symbol.isIn(run.family, run.firstNumber, run.lastNumber))
             return run.firstId + symbol.number - run.firstNumber;
     }

@@ -5,6 +5,7 @@
 #include <set>
 
 #include "levels/layout_clip.hpp"
+#include "levels/layout_symbols.hpp"
 #include "levels/level_data.hpp"
 #include "levels/tile_symbols.hpp"
 #include "support/game_test.hpp"
@@ -76,6 +77,18 @@ TEST(SymbolVocabulary, KnowsWhatTheGameReadsAndNothingElse) {
                                 "BackgroundTree15", "ButterflyScript6", "coinScript"}) {
         EXPECT_FALSE(isKnownSymbolClass(unknown)) << unknown;
     }
+}
+
+TEST(SymbolVocabulary, NoTileIsAlsoAnotherKind) {
+    const auto expectNoTile = [](const auto& rules) {
+        for (const auto& rule : rules) EXPECT_FALSE(getTileId(rule.symbolClass)) << rule.symbolClass;
+    };
+    expectNoTile(CollisionSymbols);
+    expectNoTile(DecorationSymbols);
+    expectNoTile(ItemSymbols);
+    expectNoTile(EnemySymbols);
+    expectNoTile(GroupSymbols);
+    expectNoTile(NPCSymbols);
 }
 
 class ScriptsManagerTest : public GameTest {

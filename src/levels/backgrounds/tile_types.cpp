@@ -1,6 +1,8 @@
 #include "levels/backgrounds/tile_types.hpp"
 
 #include <algorithm>
+#include <optional>
+#include <vector>
 
 namespace {
 
@@ -144,6 +146,9 @@ constexpr TilePivot Pivots[] = {
 
 constexpr int MirroredGrassType = 8;
 
+static_assert(std::ranges::all_of(Runs, [](const TileRun& run) { return run.lastType < TileTypeCount; }),
+              "a tile type past the count");
+
 Point pivotOf(int type) {
     const auto* row = std::ranges::find(Pivots, type, &TilePivot::type);
     return row == std::end(Pivots) ? Point{} : row->pivot;
@@ -151,14 +156,21 @@ Point pivotOf(int type) {
 
 }  // namespace
 
-std::optional<TileType> findTileType(int type) {
-    for (const TileRun& run : Runs) {
-        if (type < run.firstType || type > run.lastType) continue;
-        const int picture = run.firstPicture + type - run.firstType;
-        return TileType{.frame = std::string(run.family) + "_tile_" + std::to_string(picture),
-                        .layer = run.layer,
-                        .pivot = pivotOf(type),
-                        .mirrored = type == MirroredGrassType};
-    }
-    return std::nullopt;
+const TileType* findTileType(int type) {
+    // Made once: a level draws thousands of tiles.
+    static const std::vector<std::optional<TileType>> types = [] {
+        std::vector<std::optional<TileType>> all(TileTypeCount);
+        for (const TileRun& run : Runs) {
+            for (int type = run.firstType; type <= run.lastType; ++type) {
+                if (all[type]) continue;
+                all[type] = TileType{.frame = std::string(run.family) + "_tile_" +
+                                              std::to_string(run.firstPicture + type - run.firstType),
+                                     .layer = run.layer,
+                                     .pivot = pivotOf(type),
+                                     .mirrored = type == MirroredGrassType};
+            }
+        }
+        return all;
+    }();
+    return type >= 0 && type < TileTypeCount && types[type] ? &*types[type] : nullptr;
 }

@@ -1,11 +1,10 @@
 #pragma once
 
-#include <optional>
 #include <string>
 
 #include "base/geometry.hpp"
 
-inline constexpr int TileTypeCount = 320;
+inline constexpr int TileTypeCount = 333;
 
 /// The top-left quarter of the round window in the oak. The three types after it are its mirror images, which the
 /// tile layer adds by itself.
@@ -23,5 +22,5 @@ struct TileType {
     bool mirrored = false;
 };
 
-/// Nothing for a number that is no type.
-std::optional<TileType> findTileType(int type);
+/// Null for a number that is no type.
+const TileType* findTileType(int type);
