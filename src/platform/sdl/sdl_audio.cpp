@@ -10,8 +10,8 @@
 
 namespace {
 
-// The format in which every sound of the game is made, so that the mixer plays the effects straight from the
-// executable; SDL converts for the speakers.
+// Every sound of the game is made in this format, and the mixer works in it too, so that the effects play straight
+// from the executable. SDL converts for the speakers.
 constexpr WaveFormat Format{.channels = 1, .samplesPerSecond = 44100, .bitsPerSample = 16};
 constexpr int BufferSamples = 1024;
 constexpr int Voices = 32;
