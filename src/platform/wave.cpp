@@ -40,7 +40,7 @@ private:
 bool isFormat(std::string_view body, WaveFormat format) {
     constexpr std::size_t FormatSize = 16;
     if (body.size() < FormatSize) return false;
-    const int blockSize = format.channels * format.bitsPerSample / 8;
+    const int blockSize = format.blockSize();
     return littleEndian(body, 0, 2) == Uncompressed && littleEndian(body, 2, 2) == std::uint32_t(format.channels) &&
            littleEndian(body, 4, 4) == std::uint32_t(format.samplesPerSecond) &&
            littleEndian(body, 8, 4) == std::uint32_t(format.samplesPerSecond * blockSize) &&
@@ -54,7 +54,7 @@ std::optional<std::string_view> waveSamples(std::string_view file, WaveFormat fo
     const std::optional<Chunk> riff = Chunks(file).next();
     if (!riff || riff->id != "RIFF" || !riff->body.starts_with("WAVE")) return std::nullopt;
 
-    const std::size_t blockSize = format.channels * format.bitsPerSample / 8;
+    const auto blockSize = static_cast<std::size_t>(format.blockSize());
     Chunks chunks(riff->body.substr(4));
     bool isKnownFormat = false;
     while (const std::optional<Chunk> chunk = chunks.next()) {

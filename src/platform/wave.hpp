@@ -9,6 +9,9 @@ struct WaveFormat {
     int samplesPerSecond = 44100;
     int bitsPerSample = 16;
 
+    /// The bytes of one sample on every channel.
+    int blockSize() const { return channels * bitsPerSample / 8; }
+
     friend bool operator==(const WaveFormat&, const WaveFormat&) = default;
 };
 

@@ -23,7 +23,7 @@ std::string chunk(std::string_view id, std::string_view body) {
 }
 
 std::string formatChunk(WaveFormat format, int encoding = 1) {
-    const int block = format.channels * format.bitsPerSample / 8;
+    const int block = format.blockSize();
     return chunk("fmt ", littleEndian(encoding, 2) + littleEndian(format.channels, 2) +
                              littleEndian(format.samplesPerSecond, 4) +
                              littleEndian(format.samplesPerSecond * block, 4) + littleEndian(block, 2) +
