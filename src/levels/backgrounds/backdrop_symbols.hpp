@@ -91,6 +91,7 @@ inline constexpr BackdropSymbol Rows[] = {
     {"LavaBackground5", "lava_background_5", Near, Stretched},
     {"BackgroundLavaRidge", "lava_ridge_1", Near},
     {"BackgroundLavaCrag", "lava_crag_1", Near},
+    {"BackgroundLavaLake", "lava_lake_1", Near},
     {"BackgroundLavaCastle", "lava_castle_1", Near, Fixed},
     {"JungleBackground7", "jungle_7", Far, Stretched},
     {"JungleBackground8", "jungle_8", Far, Stretched},
