@@ -122,6 +122,12 @@ constexpr TileRun Runs[] = {
     {323, 325, "snow", 19, Front},
     {326, 329, "jungle", 26, Front},
     {330, 332, "temple", 22, Front},
+    {333, 336, "ice", 24, Back},
+    {337, 339, "canyon", 35, Front},
+    {342, 342, "canyon", 38, Front},
+    {343, 345, "temple", 25, Back},
+    {346, 347, "temple", 28, Front},
+    {340, 341, "water", 31, Front},
 };
 
 struct TilePivot {
