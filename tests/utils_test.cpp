@@ -3,9 +3,9 @@
 #include <climits>
 #include <stdexcept>
 
+#include "base/numbers.hpp"
 #include "game_utils/achievements_manager.hpp"
 #include "game_utils/analytics_manager.hpp"
-#include "base/numbers.hpp"
 #include "game_utils/random.hpp"
 #include "support/game_test.hpp"
 

@@ -41,6 +41,6 @@ int TimeSpan::milliseconds() const {
 }
 
 TimeSpan::Date TimeSpan::add(Date date) const {
-    return date + std::chrono::duration_cast<Date::duration>(
-                      std::chrono::milliseconds(static_cast<std::int64_t>(total)));
+    return date +
+           std::chrono::duration_cast<Date::duration>(std::chrono::milliseconds(static_cast<std::int64_t>(total)));
 }

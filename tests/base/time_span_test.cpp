@@ -9,8 +9,9 @@ TEST(TimeSpan, HoldsWholeMillisecondsFlooredFromAnyUnit) {
         TimeSpan span;
         double milliseconds;
     } cases[] = {
-        {TimeSpan::fromSeconds(1.9999), 1999}, {TimeSpan(-0.5), -1},          {TimeSpan::fromMinutes(1.5), 90'000},
-        {TimeSpan::fromHours(-0.25), -900'000}, {TimeSpan::fromDays(2), 172'800'000}, {TimeSpan::fromMilliseconds(3.7), 3},
+        {TimeSpan::fromSeconds(1.9999), 1999}, {TimeSpan(-0.5), -1},
+        {TimeSpan::fromMinutes(1.5), 90'000},  {TimeSpan::fromHours(-0.25), -900'000},
+        {TimeSpan::fromDays(2), 172'800'000},  {TimeSpan::fromMilliseconds(3.7), 3},
     };
     for (const auto& [span, milliseconds] : cases) EXPECT_EQ(span.totalMilliseconds(), milliseconds);
 }

@@ -101,8 +101,7 @@ int Font::getCharWidth(char32_t character) const {
     return BigWidthOf(code) - (Utils.Lang == Language::English ? 0 : 1);
 }
 
-Image* Font::addGlyph(Container& parent, char32_t character, int x, int y, std::string_view drawer,
-                      bool naming) const {
+Image* Font::addGlyph(Container& parent, char32_t character, int x, int y, std::string_view drawer, bool naming) const {
     // A text may have hundreds of letters, so their names are not made as strings.
     const NumberedName name(prefix, getCharCode(character));
     const Frame* picture = TextureManager::GetAtlas(Atlas::Hud).find(name.view());
