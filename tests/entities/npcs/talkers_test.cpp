@@ -57,7 +57,7 @@ TEST_F(TalkersTest, TheTamedGoatHasLinesOfItsOwn) {
     const NPC& goat = meet("TamedGoatScript", "goat_1");
     EXPECT_EQ(goat.lineKey(), "npc_small_farmer_1");
     placeHero(175, GroundY);
-    stepUntil([&] { return balloon() != nullptr; });
+    stepUntil([&] { return balloon() && balloon()->isWaitingForInput(); });
     screenshot("goat");
 }
 
