@@ -4,6 +4,8 @@
 #include "levels/backgrounds/backdrop_symbols.hpp"
 #include "levels/backgrounds/backgrounds_manager.hpp"
 #include "levels/backgrounds/elements/background_element.hpp"
+#include "levels/backgrounds/tile_types.hpp"
+#include "levels/tile_symbols.hpp"
 #include "support/level_test.hpp"
 #include "support/particles.hpp"
 
@@ -189,6 +191,30 @@ TEST_F(BackgroundTest, OneQuarterMakesAWholeOrnamentBehindTheEntities) {
     const Tiles tiles(records);
     EXPECT_EQ(boxesOf("wood_tile_22"_sprites, *Utils.backWorld),
               (std::vector<Rect>{{200, 100, 32, 32}, {232, 100, 32, 32}, {232, 132, 32, 32}, {200, 132, 32, 32}}));
+}
+
+TEST_F(BackgroundTest, EveryTileOfTheLayoutsIdsHasAPictureOnItsLayer) {
+    for (int type = 0; type < 320; ++type) EXPECT_TRUE(findTileType(type)) << type;
+
+    // Some pictures serve two types, on either layer; their symbols keep their ids.
+    enter(1);
+    const struct {
+        const char* symbol;
+        int type;
+        Picture picture;
+        const Container* layer;
+    } cases[] = {
+        {"WaterTile24", 112, "water_tile_24"_sprites, Utils.backWorld},
+        {"IceTile6", 175, "water_tile_24"_sprites, Utils.topWorld},
+        {"TempleTile8", 299, "temple_tile_8"_sprites, Utils.topWorld},
+        {"TempleTile9", 300, "temple_tile_9"_sprites, Utils.topWorld},
+    };
+    for (const auto& [symbol, type, picture, layer] : cases) {
+        EXPECT_EQ(getTileId(symbol), type);
+        const TileRecord record{type, 40, 60, 16, 16};
+        const Tiles tiles({&record, 1});
+        EXPECT_EQ(boxesOf(picture, *layer).size(), 1U) << symbol;
+    }
 }
 
 }  // namespace
