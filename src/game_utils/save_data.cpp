@@ -1,9 +1,9 @@
 #include "game_utils/save_data.hpp"
 
 #include <limits>
+#include <nlohmann/json.hpp>
 #include <utility>
 #include <vector>
-#include <nlohmann/json.hpp>
 
 using nlohmann::json;
 
@@ -63,6 +63,12 @@ void requireList(const json& list, std::size_t size, std::string_view name) {
             "holds " + std::to_string(list.size()) + " entries, not " + std::to_string(size));
 }
 
+/// `shown` is the value as the text has it.
+void requireWithin(double value, const std::string& shown, Range range, const std::string& name) {
+    require(value >= range.least && value <= range.most, name,
+            "is " + shown + ", outside " + std::to_string(range.least) + " to " + std::to_string(range.most));
+}
+
 bool readFlag(const json& value, std::string_view name) {
     require(value.is_boolean(), name, std::string("is ") + value.type_name() + ", not true or false");
     return value.get<bool>();
@@ -74,13 +80,10 @@ void readArray(const json& list, std::array<Entry, Size>& entries, Range range, 
     for (std::size_t i = 0; i < Size; ++i) {
         const json& entry = list[i];
         if constexpr (std::is_same_v<Entry, int>) {
-            require(entry.is_number_integer(), entryName(name, i),
-                    "is " + (entry.is_number() ? entry.dump() : std::string(entry.type_name())) +
-                        ", not a whole number");
-            const double value = entry.get<double>();
-            require(value >= range.least && value <= range.most, entryName(name, i),
-                    "is " + entry.dump() + ", outside " + std::to_string(range.least) + " to " +
-                        std::to_string(range.most));
+            require(
+                entry.is_number_integer(), entryName(name, i),
+                "is " + (entry.is_number() ? entry.dump() : std::string(entry.type_name())) + ", not a whole number");
+            requireWithin(entry.get<double>(), entry.dump(), range, entryName(name, i));
             entries[i] = entry.get<int>();
         } else {
             entries[i] = readFlag(entry, entryName(name, i));
@@ -96,9 +99,8 @@ GameSlot readSlot(const json& record, std::string_view name) {
     });
     for (const auto& [variable, range] : VariableRanges) {
         const int value = slot.gameVariables[variable];
-        require(value >= range.least && value <= range.most, std::string(name) + '.' + entryName("gameVariables", variable),
-                "is " + std::to_string(value) + ", outside " + std::to_string(range.least) + " to " +
-                    std::to_string(range.most));
+        requireWithin(value, std::to_string(value), range,
+                      std::string(name) + '.' + entryName("gameVariables", variable));
     }
     return slot;
 }

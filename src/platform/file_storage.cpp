@@ -47,7 +47,7 @@ public:
 
     /// Why the file cannot be a store: what is not a regular file, or is larger than `limit`. None if it can.
     std::optional<std::string> unlikeAStore(std::size_t limit) const {
-        struct stat status{};
+        struct stat status {};
         checked(::fstat(descriptor, &status));
         if (!S_ISREG(status.st_mode)) return "it is not a regular file";
         if (static_cast<std::uintmax_t>(status.st_size) > limit) return tooLarge(limit);
@@ -122,7 +122,8 @@ bool FileStorage::write(std::string_view store, std::string_view text) {
 
         // A draft is always made anew: one that was left behind may be a link to some other file.
         const fs::path draftName = file.string() + ".new";
-        if (::unlink(draftName.c_str()) != 0 && errno != ENOENT) throw std::system_error(errno, std::generic_category());
+        if (::unlink(draftName.c_str()) != 0 && errno != ENOENT)
+            throw std::system_error(errno, std::generic_category());
         const File draft(draftName, O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW);
         draft.writeAll(text);
         draft.sync();
