@@ -14,6 +14,7 @@
 #include <functional>
 #include <random>
 #include <set>
+#include <system_error>
 #include <thread>
 
 #include "support/scratch_folder.hpp"
@@ -131,6 +132,9 @@ TEST_F(FileStorageTest, WhatIsNotASaveOfAPlausibleSizeIsKeptAsideUnread) {
 TEST_F(FileStorageTest, AFileThatTheMachineFailsToReadIsNeitherKeptAsideNorSavedOver) {
     ASSERT_TRUE(storage.write("save", "good"));
 
+    // The undefined-behaviour sanitizer needs a pipe to check an object's type the first time it meets it.
+    const std::system_error checkedBefore(EIO, std::generic_category());
+    EXPECT_NE(checkedBefore.code(), std::errc::no_such_file_or_directory);
     CaptureStderr();
     // With every descriptor that the process may have in use, the file cannot be opened.
     rlimit limits{};
