@@ -81,7 +81,8 @@ bool looksLikeKey(std::string_view text) {
     constexpr std::string_view Numbered[] = {"panda_",       "shop_",      "tutorial_", "credits_line_",
                                              "reset_line_", "level_name_", "cat_name_"};
     constexpr std::string_view Whole[] = {"level_world", "level_clear", "cat_unlocked", "best_time", "yes",
-                                          "no",          "exit",        "time",         "best",      "continue"};
+                                          "no",          "exit",        "time",         "best",      "continue",
+                                          "save_failed"};
     const auto isKeyLetter = [](char letter) {
         return (letter >= 'a' && letter <= 'z') || (letter >= '0' && letter <= '9') || letter == '_';
     };
