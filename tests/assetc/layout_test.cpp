@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 
+#include "assetc/common/files.hpp"
 #include "assetc/layout/collision_grid.hpp"
 #include "assetc/layout_check/layout_check.hpp"
 #include "levels/layout_file.hpp"
@@ -10,6 +11,7 @@ namespace {
 
 using namespace assetc;
 using testing::Contains;
+using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::IsEmpty;
 
@@ -177,6 +179,22 @@ TEST(LayoutCheck, RefusesWhatWouldBreakTheLevel) {
     for (const auto& [placed, standing, message, map] : cases) {
         EXPECT_THAT(checkLayout(compile(Floor + placed, standing, map)), Contains(HasSubstr(message)));
     }
+}
+
+TEST(LayoutCheck, NamesWhatTheWorldMapDoesNotKnow) {
+    const std::string file = projectLevelsFolder() / "LevelSelectionMap.tmx";
+    const std::string map = readFile(file);
+    const LayoutCompiler compiler = projectLayoutCompiler();
+    const auto withPlaced = [&](const std::string& placed) {
+        std::string edited = map;
+        edited.insert(edited.rfind("</objectgroup>"), placed);
+        return checkLayout(compiler.compile(parseTiledMap(edited, file)));
+    };
+    EXPECT_THAT(withPlaced(box("MapLakeTile3", 200, 160) + box("MapJungleTile19", 2600, 100)), IsEmpty());
+    EXPECT_THAT(withPlaced(box("MapLakeTile8", 200, 160)),
+                ElementsAre(HasSubstr("MapLakeTile8 at (200, 160): the world map knows no such symbol")));
+    EXPECT_THAT(withPlaced(box("CoinScript", 200, 160, 0, 0, "level_99")),
+                ElementsAre(HasSubstr("CoinScript at (200, 160): names no level")));
 }
 
 TEST(LayoutCheck, PassesEveryMapOfTheGame) {

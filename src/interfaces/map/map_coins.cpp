@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "game_utils/level_items.hpp"
+#include "game_utils/random.hpp"
 #include "game_utils/save_manager.hpp"
 #include "interfaces/map/map_camera.hpp"
 #include "interfaces/map/map_loader.hpp"
@@ -15,7 +16,8 @@
 
 namespace {
 
-constexpr double CoinPercent = 25;
+/// A spot whose draw is over this many in a hundred holds a coin.
+constexpr double CoinThreshold = 75;
 /// The longest waits for a glint, in seconds.
 constexpr int LongestFirstWait = 3;
 constexpr int LongestWait = 2;
@@ -56,7 +58,7 @@ Rect MapCoin::getAABB() const {
 MapCoins::MapCoins(const MapLoader& loader, MapParticlesManager& particles) : particles(particles) {
     const std::set<int> levels = drawLevels(loader.mapCoins);
     for (const MapLoader::Spot& spot : loader.mapCoins) {
-        if (levels.contains(spot.level) && randomChance(CoinPercent)) coins.emplace_back(spot.position);
+        if (levels.contains(spot.level) && randomUnit() * 100 > CoinThreshold) coins.emplace_back(spot.position);
     }
 }
 
