@@ -372,7 +372,11 @@ protected:
     void expectInside(const Node& node, Rect frame, const std::string& where, bool inButton = false,
                       const Node* page = nullptr) {
         if (const auto* blue = dynamic_cast<const BluePanel*>(&node)) {
+            // Inside its gilt edge, which a text must not touch.
             frame = globalRect(*blue, blue->WIDTH, blue->HEIGHT);
+            const Point edge = blue->localToGlobal({GiltEdge, GiltEdge});
+            const Point inset{edge.x - frame.x, edge.y - frame.y};
+            frame = {frame.x + inset.x, frame.y + inset.y, frame.width - 2 * inset.x, frame.height - 2 * inset.y};
             page = blue;
         }
         if (const auto* button = dynamic_cast<const TextButton*>(&node)) {
@@ -389,7 +393,7 @@ protected:
                                                     ? area->HEIGHT
                                                     : area->HEIGHT + area->LINES_AMOUNT * area->line_height);
             if (!inButton) rooms.push_back({page, text});
-            const double slack = 1;
+            const double slack = 0.5;
             EXPECT_TRUE(text.x >= frame.x - slack && text.y >= frame.y - slack &&
                         text.right() <= frame.right() + slack && text.bottom() <= frame.bottom() + slack)
                 << where << ": a text sticks out of its frame: " << text.x << "," << text.y << " " << text.width << "x"
@@ -442,6 +446,9 @@ protected:
         }
         return longest;
     }
+
+    /// The gilt round a panel's body, as wide as its art draws it, with the pixel inside it that keeps a text clear.
+    static constexpr double GiltEdge = 5;
 
     /// By the page that holds them.
     std::vector<std::pair<const Node*, Rect>> rooms;
