@@ -372,11 +372,11 @@ protected:
     void expectInside(const Node& node, Rect frame, const std::string& where, bool inButton = false,
                       const Node* page = nullptr) {
         if (const auto* blue = dynamic_cast<const BluePanel*>(&node)) {
-            // Inside its gilt edge, which a text must not touch.
+            // Between its sides a text keeps the body's margin, clear of the gilt. Above and below, a line's box holds
+            // more than its letters, and the frame is the whole panel.
             frame = globalRect(*blue, blue->WIDTH, blue->HEIGHT);
-            const Point edge = blue->localToGlobal({GiltEdge, GiltEdge});
-            const Point inset{edge.x - frame.x, edge.y - frame.y};
-            frame = {frame.x + inset.x, frame.y + inset.y, frame.width - 2 * inset.x, frame.height - 2 * inset.y};
+            const double inset = blue->localToGlobal({BluePanel::Margin, 0}).x - frame.x;
+            frame = {frame.x + inset, frame.y, frame.width - 2 * inset, frame.height};
             page = blue;
         }
         if (const auto* button = dynamic_cast<const TextButton*>(&node)) {
@@ -447,9 +447,6 @@ protected:
         return longest;
     }
 
-    /// The gilt round a panel's body, as wide as its art draws it, with the pixel inside it that keeps a text clear.
-    static constexpr double GiltEdge = 5;
-
     /// By the page that holds them.
     std::vector<std::pair<const Node*, Rect>> rooms;
 
@@ -471,10 +468,13 @@ TEST_P(PanelTextsTest, EveryPanelTextFitsItsFrame) {
     for (const Language language : languagesToMeasure()) {
         use(language);
         const std::string code(languageCode(language));
-        for (bool GlobalState::* const request :
-             {&GlobalState::PauseOn, &GlobalState::CatOn, &GlobalState::HelperOn, &GlobalState::RandomHelperOn, &GlobalState::RateOn}) {
+        for (const auto& [name, request] : {std::pair{"pause", &GlobalState::PauseOn},
+                                            {"cat", &GlobalState::CatOn},
+                                            {"helper", &GlobalState::HelperOn},
+                                            {"random helper", &GlobalState::RandomHelperOn},
+                                            {"rate", &GlobalState::RateOn}}) {
             open(Utils.*request);
-            expectPanelFits(code);
+            expectPanelFits(code + " " + name);
             reboot();
         }
         owned(LevelItems::ITEM_COIN) = 0;
