@@ -90,6 +90,9 @@ void SdlPlatform::Parts::handle(const SDL_Event& event, Application& application
         case SDL_APP_WILLENTERBACKGROUND: return setActive(false, application);
         case SDL_APP_DIDENTERFOREGROUND: return setActive(true, application);
         case SDL_RENDER_DEVICE_RESET: window.rebuildRenderer(); return stage.contextRestored.emit();
+        case SDL_KEYDOWN:
+            if (togglesFullScreen(event.key)) return window.toggleFullScreen();
+            return deliverInput(event, window, stage);
         default: return deliverInput(event, window, stage);
     }
 }
