@@ -36,6 +36,13 @@ struct Place {
     WorldBackdrop backdrop;
 };
 
+constexpr WorldBackdrop withoutLoose(WorldBackdrop backdrop) {
+    backdrop.loose = WorldBackdrop::Loose::Nothing;
+    return backdrop;
+}
+
+/// The second mine climbs out under the canyon's sky; its galleries' back walls hide the sky below ground.
+constexpr Place MineWayOut{23, 23, withoutLoose(CanyonBackground)};
 constexpr Place Mine{22, 24, {.sky = 0x694639, .weather = Weather::Rockfall}};
 constexpr Place IceCaves{30, 32, {.sky = 0x2970CC, .weather = Weather::Snow}};
 constexpr Place CastleTown{37, 37, withLowHorizon(LavaBackground)};
@@ -45,7 +52,7 @@ constexpr Place Temple{46, 48, {.sky = 0x283D31}};
 }  // namespace
 
 WorldBackdrop worldBackdropOf(int chapter, int level) {
-    for (const Place& place : {Mine, IceCaves, CastleTown, Volcano, Temple}) {
+    for (const Place& place : {MineWayOut, Mine, IceCaves, CastleTown, Volcano, Temple}) {
         if (level >= place.firstLevel && level <= place.lastLevel) return place.backdrop;
     }
     return ByChapter[chapter - 1];
