@@ -100,11 +100,28 @@ TEST(Art, FaultsNameTheirFileAndLine) {
         {"frame f; disc 1,1", "a.art:1: expected: disc X,Y RADIUS COLOURS"},
         {"frame f\n    fill r\n  fill g", "a.art:3: the indentation"},
         {"colour r 123456", "a.art:1: the letter 'r' already stands"},
+        {"", "a.art: the file is empty"},
+        {"# only a note\n\n", "a.art: the file is empty"},
     };
     for (const auto& fault : cases) {
         const auto compile = [&] { render({{"a.art", fault.first}}); };
         EXPECT_THAT(compile, testing::ThrowsMessage<SourceError>(testing::StartsWith(fault.second)));
     }
+}
+
+TEST(Art, RefusesStepsNestedTooDeepForItsStack) {
+    std::string longLine = "frame f 1x1";
+    for (int i = 0; i < 10'000; ++i) longLine += "; dot 0,0 r";
+    std::string deepBlock = "frame f 1x1\n";
+    for (int i = 1; i < 100; ++i) deepBlock += std::string(2 * i, ' ') + (i % 2 ? "if 1\n" : "set v 1\n");
+    for (const auto& [source, line] : {std::pair{longLine, "a.art:1: "}, std::pair{deepBlock, "a.art:65: "}}) {
+        EXPECT_THAT([&] { render({{"a.art", source}}); },
+                    testing::ThrowsMessage<SourceError>(testing::StartsWith(std::string(line) + "steps nest more")));
+    }
+    // As deep as the art goes, and more, is drawn.
+    std::string deepEnough = "frame f 1x1";
+    for (int i = 0; i < 40; ++i) deepEnough += "; set v" + std::to_string(i) + " 0";
+    EXPECT_EQ(render({{"a.art", deepEnough + "; dot $v39,0 r"}}), "f:r");
 }
 
 TEST(Art, TheGameFindsPackedFramesTrimmedPaddedAndShared) {
