@@ -109,14 +109,21 @@ TEST(Art, FaultsNameTheirFileAndLine) {
     }
 }
 
-TEST(Art, RefusesStepsNestedTooDeepForItsStack) {
+TEST(Art, RefusesWhatNestsTooDeepForItsStack) {
     std::string longLine = "frame f 1x1";
     for (int i = 0; i < 10'000; ++i) longLine += "; dot 0,0 r";
     std::string deepBlock = "frame f 1x1\n";
     for (int i = 1; i < 100; ++i) deepBlock += std::string(2 * i, ' ') + (i % 2 ? "if 1\n" : "set v 1\n");
-    for (const auto& [source, line] : {std::pair{longLine, "a.art:1: "}, std::pair{deepBlock, "a.art:65: "}}) {
-        EXPECT_THAT([&] { render({{"a.art", source}}); },
-                    testing::ThrowsMessage<SourceError>(testing::StartsWith(std::string(line) + "steps nest more")));
+    std::string deepParts;
+    for (int i = 0; i < 10'000; ++i) deepParts += "part p" + std::to_string(i) + "; p" + std::to_string(i + 1) + "\n";
+    deepParts += "part p10000; dot 0,0 r\n";
+    const std::pair<std::string, std::string> cases[] = {
+        {longLine, "a.art:1: steps nest more than 64"},
+        {deepBlock, "a.art:65: steps nest more than 64"},
+        {deepParts, "a.art:64: 'p64' lies more than 64 parts deep"},
+    };
+    for (const auto& [source, message] : cases) {
+        EXPECT_THAT([&] { render({{"a.art", source}}); }, testing::ThrowsMessage<SourceError>(testing::StartsWith(message)));
     }
     // As deep as the art goes, and more, is drawn.
     std::string deepEnough = "frame f 1x1";

@@ -66,6 +66,8 @@ private:
     const SourceFile* palette = nullptr;
     std::deque<Drawing> allDrawings;
     std::multimap<std::string, Drawing*> frames;
+    /// How many pictures are being drawn, each for the one before.
+    int partsBeingDrawn = 0;
 };
 
 }  // namespace assetc::art
