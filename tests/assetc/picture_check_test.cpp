@@ -2,6 +2,8 @@
 
 #include <gmock/gmock.h>
 
+#include "assetc/art/atlas_packer.hpp"
+#include "assetc/art/library.hpp"
 #include "display/texture_atlas.hpp"
 
 namespace {
@@ -34,9 +36,14 @@ TEST(PictureCheck, TellsEveryMissingPictureAndWrongCount) {
 }
 
 TEST(PictureCheck, NamesTheFileThatDrawsTheRestOfASpriteThatLacksPictures) {
-    const TextureAtlas sprites("", R"(<atlas><frame name="hop_a"/><frame name="walk_a"/></atlas>)");
+    // The art as built from a file that has lost its end.
+    assetc::art::Library library(
+        std::map<std::string, std::string>{{"art/cut.art", "colour r ff0000\nclip hop_\n  dot 0,0 r\nclip walk_\n  dot 0,0 r\n"}});
+    std::map<std::string, const assetc::art::Picture*> frames;
+    for (assetc::art::Drawing& drawing : library.drawings()) frames[drawing.name] = &library.pictureOf(drawing);
+    const TextureAtlas sprites("", assetc::art::packAtlas(frames).description);
     const assetc::Catalogue catalogue{.sprites = {{"Cut", &Cut}, {"Lost", &Lost}}};
-    const assetc::PictureSources sources{{"hop_", "art/cut.art"}, {"hop_a", "art/cut.art"}, {"walk_", "art/cut.art"}};
+    const assetc::PictureSources sources = library.sourceFiles();
 
     const auto faults = assetc::checkPictures(
         catalogue, [&](Atlas) -> const TextureAtlas& { return sprites; }, sources);

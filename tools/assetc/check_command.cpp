@@ -17,18 +17,12 @@ using Faults = std::vector<std::string>;
 
 /// Reads the art sources, not the built atlases, to tell where each picture is drawn.
 PictureSources readPictureSources(Faults& faults) {
-    PictureSources sources;
     try {
-        art::Library library = art::Library::load(std::filesystem::proximate(ASSETS_SOURCE_DIR "/art"));
-        for (const art::Drawing& drawing : library.drawings()) {
-            const std::string& file = drawing.scope.files.front()->path;
-            sources.emplace(drawing.name, file);
-            if (!drawing.clip.empty()) sources.emplace(drawing.clip, file);
-        }
+        return art::Library::load(std::filesystem::proximate(ASSETS_SOURCE_DIR "/art")).sourceFiles();
     } catch (const std::runtime_error& error) {
         faults.emplace_back(error.what());
+        return {};
     }
-    return sources;
 }
 
 Faults checkAtlases(const Assets& assets) {

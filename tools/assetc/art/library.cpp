@@ -256,6 +256,16 @@ Picture Library::paint(const Drawing& drawing) {
     return picture;
 }
 
+std::map<std::string, std::string, std::less<>> Library::sourceFiles() const {
+    std::map<std::string, std::string, std::less<>> sources;
+    for (const Drawing& drawing : allDrawings) {
+        const std::string& file = drawing.scope.files.front()->path;
+        sources.emplace(drawing.name, file);
+        if (!drawing.clip.empty()) sources.emplace(drawing.clip, file);
+    }
+    return sources;
+}
+
 Drawing& Library::findDrawing(const std::string& name, const Scope& scope) {
     const auto [searched, plainName] = resolve(name, scope);
     for (SourceFile* file : searched) {
