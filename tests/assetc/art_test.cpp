@@ -123,7 +123,8 @@ TEST(Art, RefusesWhatNestsTooDeepForItsStack) {
         {deepParts, "a.art:64: 'p64' lies more than 64 parts deep"},
     };
     for (const auto& [source, message] : cases) {
-        EXPECT_THAT([&] { render({{"a.art", source}}); }, testing::ThrowsMessage<SourceError>(testing::StartsWith(message)));
+        const auto compile = [&] { render({{"a.art", source}}); };
+        EXPECT_THAT(compile, testing::ThrowsMessage<SourceError>(testing::StartsWith(message)));
     }
     // As deep as the art goes, and more, is drawn.
     std::string deepEnough = "frame f 1x1";

@@ -37,8 +37,8 @@ TEST(PictureCheck, TellsEveryMissingPictureAndWrongCount) {
 
 TEST(PictureCheck, NamesTheFileThatDrawsTheRestOfASpriteThatLacksPictures) {
     // The art as built from a file that has lost its end.
-    assetc::art::Library library(
-        std::map<std::string, std::string>{{"art/cut.art", "colour r ff0000\nclip hop_\n  dot 0,0 r\nclip walk_\n  dot 0,0 r\n"}});
+    assetc::art::Library library(std::map<std::string, std::string>{
+        {"art/cut.art", "colour r ff0000\nclip hop_\n  dot 0,0 r\nclip walk_\n  dot 0,0 r\n"}});
     std::map<std::string, const assetc::art::Picture*> frames;
     for (assetc::art::Drawing& drawing : library.drawings()) frames[drawing.name] = &library.pictureOf(drawing);
     const TextureAtlas sprites("", assetc::art::packAtlas(frames).description);
@@ -51,7 +51,8 @@ TEST(PictureCheck, NamesTheFileThatDrawsTheRestOfASpriteThatLacksPictures) {
     EXPECT_THAT(faults[0], testing::AllOf(HasSubstr("Cut: "), HasSubstr("skip_"), HasSubstr("drawn in art/cut.art)")));
     EXPECT_THAT(faults[1], testing::AllOf(HasSubstr("walk_"), HasSubstr("at least 3"), HasSubstr("in art/cut.art)")));
     // None of its pictures is drawn, so nothing tells where they belong.
-    EXPECT_THAT(faults, ElementsAre(testing::_, testing::_, testing::AllOf(HasSubstr("Lost: "), testing::EndsWith("_\""))));
+    EXPECT_THAT(faults,
+                ElementsAre(testing::_, testing::_, testing::AllOf(HasSubstr("Lost: "), testing::EndsWith("_\""))));
 }
 
 }  // namespace

@@ -44,7 +44,8 @@ private:
             session.enterLevel(options.level);
             lockup = {};
             const int end = std::min(options.frames, session.frame() + LongestVisit);
-            while (session.level() && session.frame() < end) lockup.isSuspected() ? lockup.leave(session, hands) : act();
+            while (session.level() && session.frame() < end)
+                lockup.isSuspected() ? lockup.leave(session, hands) : act();
             hands.hold(std::nullopt);
         }
         return visits;

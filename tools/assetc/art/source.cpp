@@ -40,8 +40,7 @@ void checkDepth(const std::string& place, std::size_t depth) {
 }
 
 /// `depth` is how deep the first of `clauses` lies.
-Step chain(const std::string& place, std::span<const std::string> clauses, std::vector<Step> below,
-           std::size_t depth) {
+Step chain(const std::string& place, std::span<const std::string> clauses, std::vector<Step> below, std::size_t depth) {
     checkDepth(place, depth + clauses.size() - 1);
     Step step{place, clauses.front()};
     const auto rest = clauses.subspan(1);
