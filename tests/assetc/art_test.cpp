@@ -117,10 +117,14 @@ TEST(Art, RefusesWhatNestsTooDeepForItsStack) {
     std::string deepParts;
     for (int i = 0; i < 10'000; ++i) deepParts += "part p" + std::to_string(i) + "; p" + std::to_string(i + 1) + "\n";
     deepParts += "part p10000; dot 0,0 r\n";
+    std::string deepTemplate = "def t";
+    for (int i = 0; i < 60; ++i) deepTemplate += "; set v" + std::to_string(i) + " 0";
+    deepTemplate += "; t\nframe f; t\n";
     const std::pair<std::string, std::string> cases[] = {
         {longLine, "a.art:1: steps nest more than 64"},
         {deepBlock, "a.art:65: steps nest more than 64"},
         {deepParts, "a.art:64: 'p64' lies more than 64 parts deep"},
+        {deepTemplate, "a.art:1: steps nest more than 200 deep here, through templates and parts"},
     };
     for (const auto& [source, message] : cases) {
         const auto compile = [&] { render({{"a.art", source}}); };
