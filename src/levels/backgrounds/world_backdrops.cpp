@@ -36,7 +36,8 @@ struct Place {
     WorldBackdrop backdrop;
 };
 
-constexpr Place Mine{22, 24, {.sky = 0x694639, .weather = Weather::Rockfall}};
+// The foreman's mine (24) opens on a yard under the canyon's own sky, and its caves are walled all round.
+constexpr Place Mine{22, 23, {.sky = 0x694639, .weather = Weather::Rockfall}};
 constexpr Place IceCaves{30, 32, {.sky = 0x2970CC, .weather = Weather::Snow}};
 constexpr Place CastleTown{37, 37, withLowHorizon(LavaBackground)};
 constexpr Place Volcano{39, 40, {.sky = LavaBackground.sky, .skyPulses = true, .weather = Weather::Embers}};
