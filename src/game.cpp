@@ -36,6 +36,7 @@ void Game::update() {
     stepFrame([this] {
         updateScreen();
         if (currentFadeState) currentFadeState->updateState(*this);
+        updateSaveNotice();
     });
     finishedFade.reset();
 }
@@ -86,6 +87,15 @@ void Game::setFadeOut() {
 void Game::setFadeIn() {
     covering = false;
     currentFadeState->enterState(*this);
+}
+
+void Game::updateSaveNotice() {
+    if (const std::optional<std::string> file = SaveManager::TakeFailedSave()) {
+        saveNotice.reset();  // the new one takes its place
+        saveNotice.emplace(*file);
+    } else if (saveNotice && !saveNotice->update()) {
+        saveNotice.reset();
+    }
 }
 
 void Game::changeState(std::unique_ptr<Screen> (*makeScreen)()) {

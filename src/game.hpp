@@ -1,9 +1,11 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <span>
 
 #include "display/container.hpp"
+#include "interfaces/save_notice.hpp"
 #include "platform/application.hpp"
 #include "states/transitions.hpp"
 
@@ -39,6 +41,7 @@ private:
     void setFadeOut();
     void setFadeIn();
     void changeState(std::unique_ptr<Screen> (*makeScreen)());
+    void updateSaveNotice();
 
     std::span<const Transition> flow;
     Container root;
@@ -50,4 +53,5 @@ private:
     /// The way that is being taken, while the fade covers.
     const Transition* transition = nullptr;
     bool covering = true;
+    std::optional<SaveNotice> saveNotice;
 };

@@ -1,11 +1,11 @@
 #include "strings_manager.hpp"
 
-#include <cstdio>
 #include <map>
 #include <pugixml.hpp>
 #include <stdexcept>
 
 #include "platform/platform.hpp"
+#include "platform/report.hpp"
 #include "utils.hpp"
 
 namespace StringsManager {
@@ -24,7 +24,7 @@ Language pickLanguage(Platform& platform) {
     const Language language = fetchLanguage(locale);
     if (!platform.assets.find(tablePath(language))) return Language::English;
     if (needsSystemFont(language) && !platform.systemFont.covers(fontLocale(language))) {
-        std::fprintf(stderr, "No installed font covers the language %s, so the game is in English.\n", locale.c_str());
+        report("No installed font covers the language " + locale + ", so the game is in English.");
         return Language::English;
     }
     return language;

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <array>
 
+#include "game_utils/save_manager.hpp"
 #include "sound_system.hpp"
 #include "states/fading/quad_fade.hpp"
 #include "support/game_test.hpp"
@@ -140,6 +141,29 @@ TEST_F(GameFlow, TheBackgroundSilencesTheMusicAndAsksForOnePause) {
     Utils.CatOn = true;
     game.deactivate();
     EXPECT_FALSE(Utils.CheckPause);
+}
+
+TEST_F(GameFlow, AFailedSaveIsShownOnceUntilASaveGoesThroughAgain) {
+    const auto noticeShown = [&] { return colorAt(192, 12) != Red; };
+    const auto saveFailing = [&](bool full) {
+        platform.storage.full = full;
+        SaveManager::SaveGameVariables();
+        step(game);
+    };
+    step(game);
+    EXPECT_FALSE(noticeShown());
+
+    saveFailing(true);
+    EXPECT_TRUE(noticeShown());
+    screenshot("save-failed");
+    step(game, 6 * 60);
+    EXPECT_FALSE(noticeShown());
+
+    saveFailing(true);  // the player knows already
+    EXPECT_FALSE(noticeShown());
+    saveFailing(false);
+    saveFailing(true);
+    EXPECT_TRUE(noticeShown());
 }
 
 TEST_F(GameTest, TheFirstStartIsSaved) {

@@ -81,7 +81,8 @@ bool looksLikeKey(std::string_view text) {
     constexpr std::string_view Numbered[] = {"panda_",       "shop_",      "tutorial_", "credits_line_",
                                              "reset_line_", "level_name_", "cat_name_"};
     constexpr std::string_view Whole[] = {"level_world", "level_clear", "cat_unlocked", "best_time", "yes",
-                                          "no",          "exit",        "time",         "best",      "continue"};
+                                          "no",          "exit",        "time",         "best",      "continue",
+                                          "save_failed"};
     const auto isKeyLetter = [](char letter) {
         return (letter >= 'a' && letter <= 'z') || (letter >= '0' && letter <= '9') || letter == '_';
     };
@@ -372,7 +373,11 @@ protected:
     void expectInside(const Node& node, Rect frame, const std::string& where, bool inButton = false,
                       const Node* page = nullptr) {
         if (const auto* blue = dynamic_cast<const BluePanel*>(&node)) {
+            // Between its sides a text keeps the body's margin, clear of the gilt. Above and below, a line's box holds
+            // more than its letters, and the frame is the whole panel.
             frame = globalRect(*blue, blue->WIDTH, blue->HEIGHT);
+            const double inset = blue->localToGlobal({BluePanel::Margin, 0}).x - frame.x;
+            frame = {frame.x + inset, frame.y, frame.width - 2 * inset, frame.height};
             page = blue;
         }
         if (const auto* button = dynamic_cast<const TextButton*>(&node)) {
@@ -389,7 +394,7 @@ protected:
                                                     ? area->HEIGHT
                                                     : area->HEIGHT + area->LINES_AMOUNT * area->line_height);
             if (!inButton) rooms.push_back({page, text});
-            const double slack = 1;
+            const double slack = 0.5;
             EXPECT_TRUE(text.x >= frame.x - slack && text.y >= frame.y - slack &&
                         text.right() <= frame.right() + slack && text.bottom() <= frame.bottom() + slack)
                 << where << ": a text sticks out of its frame: " << text.x << "," << text.y << " " << text.width << "x"
@@ -464,10 +469,13 @@ TEST_P(PanelTextsTest, EveryPanelTextFitsItsFrame) {
     for (const Language language : languagesToMeasure()) {
         use(language);
         const std::string code(languageCode(language));
-        for (bool GlobalState::* const request :
-             {&GlobalState::PauseOn, &GlobalState::CatOn, &GlobalState::HelperOn, &GlobalState::RandomHelperOn, &GlobalState::RateOn}) {
+        for (const auto& [name, request] : {std::pair{"pause", &GlobalState::PauseOn},
+                                            {"cat", &GlobalState::CatOn},
+                                            {"helper", &GlobalState::HelperOn},
+                                            {"random helper", &GlobalState::RandomHelperOn},
+                                            {"rate", &GlobalState::RateOn}}) {
             open(Utils.*request);
-            expectPanelFits(code);
+            expectPanelFits(code + " " + name);
             reboot();
         }
         owned(LevelItems::ITEM_COIN) = 0;

@@ -71,5 +71,7 @@ TEST_F(StringsManagerTest, FallsBackToEnglishWithoutATableOrAFont) {
         EXPECT_FALSE(Utils.EnableFontStrings);
         EXPECT_EQ(GetString("yes"), "yes");
     }
-    EXPECT_EQ(std::ranges::count(testing::internal::GetCapturedStderr(), '\n'), 1);
+    const std::string notice = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(std::ranges::count(notice, '\n'), 1);
+    EXPECT_TRUE(notice.starts_with("whiskerdash: No installed font covers the language ru,")) << notice;
 }

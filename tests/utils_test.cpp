@@ -1,5 +1,9 @@
 #include <gmock/gmock.h>
 
+#include <climits>
+#include <stdexcept>
+
+#include "base/numbers.hpp"
 #include "game_utils/achievements_manager.hpp"
 #include "game_utils/analytics_manager.hpp"
 #include "game_utils/random.hpp"
@@ -58,6 +62,45 @@ TEST(Random, FollowsKnuthsSubtractiveMethod) {
     EXPECT_EQ(random.nextInt(), 237820880);
     for (int draw = 0; draw < 1000; ++draw)
         ASSERT_THAT(random.nextMax(6), testing::AllOf(testing::Ge(0), testing::Lt(6)));
+}
+
+TEST(Random, EachKindOfDrawTakesItsShareOfTheSequence) {
+    Random random(1), twin(1);
+    EXPECT_EQ(random.seed(), 1);
+    EXPECT_EQ(random.nextMax(0), 0);
+    twin.nextInt();
+    EXPECT_EQ(random.nextMinMax(5, 5), 5);
+    twin.nextInt();
+    EXPECT_EQ(random.nextMinMax(-10, 10), truncToInt(twin.nextNumber() * 20) - 10);
+
+    // Wider than one draw can cover: the second draw's parity gives the first its sign.
+    const double first = twin.nextInt(), second = twin.nextInt();
+    const double wide = ((static_cast<int>(second) % 2 == 0 ? -first : first) + 2147483646) / 4294967293.0;
+    EXPECT_EQ(random.nextMinMax(-2'000'000'000, 2'000'000'000),
+              static_cast<long long>(wide * 4'000'000'000.0) - 2'000'000'000);
+
+    std::vector<std::uint8_t> bytes{7};
+    random.nextBytes(&bytes, 3);
+    ASSERT_EQ(bytes.size(), 4U);
+    EXPECT_EQ(bytes[0], 7);
+    for (int i = 1; i <= 3; ++i) EXPECT_EQ(bytes[i], twin.nextInt() % 256);
+    EXPECT_EQ(random.nextInt(), twin.nextInt());
+}
+
+TEST(Random, ACallersMistakeThrowsAndDrawsNothing) {
+    Random random(1), twin(1);
+    EXPECT_THROW(random.nextMax(-1), std::invalid_argument);
+    EXPECT_THROW(random.nextMinMax(3, 2), std::invalid_argument);
+    EXPECT_THROW(random.nextBytes(nullptr, 4), std::invalid_argument);
+    EXPECT_EQ(random.nextInt(), twin.nextInt());
+}
+
+TEST(Random, StaysInRangeAtTheEndsOfTheIntegers) {
+    Random random(161803398);
+    for (int draw = 0; draw < 1000; ++draw) {
+        ASSERT_THAT(random.nextMinMax(INT_MIN, INT_MAX), testing::Lt(INT_MAX));
+        ASSERT_THAT(random.nextMinMax(-3, 4), testing::AllOf(testing::Ge(-3), testing::Lt(4)));
+    }
 }
 
 TEST_F(UtilsTest, TheLuckOfPlayIsNotMovedByTheEffectsDrawsInBetween) {

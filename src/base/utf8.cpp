@@ -36,3 +36,14 @@ std::u32string decodeUtf8(std::string_view text) {
     while (!text.empty()) characters += takeUtf8Character(text);
     return characters;
 }
+
+std::string encodeUtf8(char32_t character) {
+    if (character > LastCharacter || (character >= 0xD800 && character <= 0xDFFF)) character = ReplacementCharacter;
+    const auto byte = [](char32_t bits) { return static_cast<char>(bits); };
+    if (character < 0x80) return {byte(character)};
+    if (character < 0x800) return {byte(0xC0 | character >> 6), byte(0x80 | (character & 0x3F))};
+    if (character < 0x10000)
+        return {byte(0xE0 | character >> 12), byte(0x80 | (character >> 6 & 0x3F)), byte(0x80 | (character & 0x3F))};
+    return {byte(0xF0 | character >> 18), byte(0x80 | (character >> 12 & 0x3F)), byte(0x80 | (character >> 6 & 0x3F)),
+            byte(0x80 | (character & 0x3F))};
+}

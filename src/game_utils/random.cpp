@@ -1,6 +1,7 @@
 #include "game_utils/random.hpp"
 
 #include <cstdlib>
+#include <stdexcept>
 
 #include "base/numbers.hpp"
 #include "platform/platform.hpp"
@@ -51,7 +52,7 @@ double randomAngle() {
     return randomUnit() * 2 * Pi;
 }
 
-Random::Random(int seed) {
+Random::Random(int seed) : seedGiven(seed) {
     int previous = MSEED - std::abs(seed);
     int value = 1;
     state[StateSize] = previous;
@@ -77,5 +78,24 @@ double Random::nextNumber() {
 }
 
 int Random::nextMax(int maxValue) {
+    if (maxValue < 0) throw std::invalid_argument("Random::nextMax: maxValue is negative");
     return truncToInt(nextNumber() * maxValue);
+}
+
+int Random::nextMinMax(int minValue, int maxValue) {
+    if (minValue > maxValue) throw std::invalid_argument("Random::nextMinMax: minValue is above maxValue");
+    const double range = static_cast<double>(maxValue) - minValue;
+    const double sample = range <= MBIG ? nextNumber() : nextWide();
+    return static_cast<int>(static_cast<long long>(sample * range) + minValue);
+}
+
+double Random::nextWide() {
+    double sample = nextInt();
+    if (nextInt() % 2 == 0) sample = -sample;
+    return (sample + (MBIG - 1.0)) / (2.0 * MBIG - 1.0);
+}
+
+void Random::nextBytes(std::vector<std::uint8_t>* buffer, int length) {
+    if (!buffer) throw std::invalid_argument("Random::nextBytes: no buffer");
+    for (int i = 0; i < length; ++i) buffer->push_back(static_cast<std::uint8_t>(nextInt() % 256));
 }

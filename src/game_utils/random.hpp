@@ -1,6 +1,8 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
+#include <vector>
 
 /// The platform's unseeded random number in [0, 1). Nearly every choice by chance in the game uses this one.
 double randomUnit();
@@ -25,14 +27,25 @@ class Random {
 public:
     explicit Random(int seed);
 
+    int seed() const { return seedGiven; }
+
     /// In [0, 2^31 - 1).
     int nextInt();
     /// In [0, 1).
     double nextNumber();
-    /// In [0, maxValue).
+    /// In [0, maxValue), and 0 when maxValue is 0. A negative maxValue is an `std::invalid_argument`.
     int nextMax(int maxValue);
+    /// In [minValue, maxValue), and minValue when the two are equal; minValue above maxValue is an
+    /// `std::invalid_argument`. A range wider than 2^31 - 1 takes two draws.
+    int nextMinMax(int minValue, int maxValue);
+    /// Appends `length` bytes to the buffer, a draw each. A null buffer is an `std::invalid_argument`.
+    void nextBytes(std::vector<std::uint8_t>* buffer, int length);
 
 private:
+    /// A draw over the whole width of a range that one draw cannot cover, in [0, 1).
+    double nextWide();
+
+    int seedGiven;
     static constexpr int StateSize = 55;
 
     std::array<int, StateSize + 1> state{};  ///< Counted from 1, as Knuth does.

@@ -2,6 +2,8 @@
 
 #include <limits>
 #include <nlohmann/json.hpp>
+#include <utility>
+#include <vector>
 
 using nlohmann::json;
 
@@ -40,37 +42,93 @@ void forEachArray(auto& slot, auto visit) {
     visit("playerInventory", slot.playerInventory, Count);
 }
 
-void require(bool isSound, std::string_view name, const char* fault) {
-    if (!isSound) throw DamagedSave(std::string(name) + ' ' + fault);
+void require(bool isSound, std::string_view name, std::string_view fault) {
+    if (!isSound) throw DamagedSave(std::string(name) + ' ' + std::string(fault));
+}
+
+/// "slot[0].levelTime[3]".
+std::string entryName(std::string_view list, std::size_t index) {
+    return std::string(list) + '[' + std::to_string(index) + ']';
+}
+
+const json& member(const json& object, std::string_view owner, const char* key) {
+    const auto found = object.find(key);
+    require(found != object.end(), owner, std::string("has no ") + key);
+    return *found;
 }
 
 void requireList(const json& list, std::size_t size, std::string_view name) {
-    require(list.is_array() && list.size() == size, name, "is not a list of the right length");
+    require(list.is_array(), name, std::string("is ") + list.type_name() + ", not a list");
+    require(list.size() == size, name,
+            "holds " + std::to_string(list.size()) + " entries, not " + std::to_string(size));
 }
 
-void requireWithin(double value, Range range, std::string_view name) {
-    require(value >= range.least && value <= range.most, name, "holds a value that is out of range");
+/// `shown` is the value as the text has it.
+void requireWithin(double value, const std::string& shown, Range range, const std::string& name) {
+    require(value >= range.least && value <= range.most, name,
+            "is " + shown + ", outside " + std::to_string(range.least) + " to " + std::to_string(range.most));
+}
+
+bool readFlag(const json& value, std::string_view name) {
+    require(value.is_boolean(), name, std::string("is ") + value.type_name() + ", not true or false");
+    return value.get<bool>();
 }
 
 template <typename Entry, std::size_t Size>
 void readArray(const json& list, std::array<Entry, Size>& entries, Range range, std::string_view name) {
     requireList(list, Size, name);
-    if constexpr (std::is_same_v<Entry, int>) {
-        for (const json& entry : list) {
-            require(entry.is_number_integer(), name, "holds something that is not a whole number");
-            requireWithin(entry.get<double>(), range, name);
+    for (std::size_t i = 0; i < Size; ++i) {
+        const json& entry = list[i];
+        if constexpr (std::is_same_v<Entry, int>) {
+            require(
+                entry.is_number_integer(), entryName(name, i),
+                "is " + (entry.is_number() ? entry.dump() : std::string(entry.type_name())) + ", not a whole number");
+            requireWithin(entry.get<double>(), entry.dump(), range, entryName(name, i));
+            entries[i] = entry.get<int>();
+        } else {
+            entries[i] = readFlag(entry, entryName(name, i));
         }
     }
-    list.get_to(entries);
 }
 
-GameSlot readSlot(const json& record) {
+GameSlot readSlot(const json& record, std::string_view name) {
+    require(record.is_object(), name, std::string("is ") + record.type_name() + ", not a record");
     GameSlot slot;
-    forEachArray(
-        slot, [&](const char* name, auto& entries, Range range) { readArray(record.at(name), entries, range, name); });
-    for (const auto& [variable, range] : VariableRanges)
-        requireWithin(slot.gameVariables[variable], range, "gameVariables");
+    forEachArray(slot, [&](const char* key, auto& entries, Range range) {
+        readArray(member(record, name, key), entries, range, std::string(name) + '.' + key);
+    });
+    for (const auto& [variable, range] : VariableRanges) {
+        const int value = slot.gameVariables[variable];
+        requireWithin(value, std::to_string(value), range,
+                      std::string(name) + '.' + entryName("gameVariables", variable));
+    }
     return slot;
+}
+
+/// Parses the text, and names the key in which it goes wrong if it does.
+json parseStore(std::string_view text) {
+    std::vector<std::pair<int, std::string>> keys;  // the keys that lead to where the parser is, by depth
+    const auto follow = [&](int depth, json::parse_event_t event, json& parsed) {
+        if (event == json::parse_event_t::key) {
+            while (!keys.empty() && keys.back().first >= depth) keys.pop_back();
+            keys.emplace_back(depth, parsed.get<std::string>());
+        } else if (event == json::parse_event_t::object_end) {
+            while (!keys.empty() && keys.back().first > depth) keys.pop_back();
+        }
+        return true;
+    };
+    const auto where = [&] {
+        std::string path;
+        for (const auto& [depth, key] : keys) path += (path.empty() ? "" : ".") + key;
+        return path.empty() ? std::string("the text") : path;
+    };
+    try {
+        return json::parse(text, follow);
+    } catch (const json::out_of_range&) {
+        throw DamagedSave(where() + " holds a number too large to read");
+    } catch (const json::parse_error& error) {
+        throw DamagedSave(where() + " is not valid JSON, at byte " + std::to_string(error.byte));
+    }
 }
 
 }  // namespace
@@ -85,15 +143,12 @@ std::string writeSaveData(const SaveData& data) {
 }
 
 SaveData readSaveData(std::string_view text) {
-    const json store = json::parse(text, nullptr, /*allow_exceptions=*/false);
-    require(store.is_object(), "the text", "is not a complete JSON object");
-    try {
-        SaveData data{.MusicOn = store.at("MusicOn"), .SoundOn = store.at("SoundOn")};
-        const json& slots = store.at("slot");
-        requireList(slots, data.slot.size(), "slot");
-        for (std::size_t i = 0; i < data.slot.size(); ++i) data.slot[i] = readSlot(slots[i]);
-        return data;
-    } catch (const json::exception& error) {
-        throw DamagedSave(error.what());
-    }
+    const json store = parseStore(text);
+    require(store.is_object(), "the text", std::string("is ") + store.type_name() + ", not a JSON object");
+    SaveData data{.MusicOn = readFlag(member(store, "the store", "MusicOn"), "MusicOn"),
+                  .SoundOn = readFlag(member(store, "the store", "SoundOn"), "SoundOn")};
+    const json& slots = member(store, "the store", "slot");
+    requireList(slots, data.slot.size(), "slot");
+    for (std::size_t i = 0; i < data.slot.size(); ++i) data.slot[i] = readSlot(slots[i], entryName("slot", i));
+    return data;
 }

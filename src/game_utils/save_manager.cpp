@@ -1,6 +1,7 @@
 #include "game_utils/save_manager.hpp"
 
 #include <optional>
+#include <utility>
 
 #include "game_utils/level_items.hpp"
 #include "game_utils/save_data.hpp"
@@ -20,8 +21,20 @@ GameSlot& storedSlot() {
     return LocalData.slot[CurrentSlot];
 }
 
+/// Whether the last save failed.
+bool failing = false;
+std::optional<std::string> untoldFailure;
+
 void flush() {
-    Utils.platform->storage.write(StoreName, writeSaveData(LocalData));
+    Storage& storage = Utils.platform->storage;
+    const bool saved = storage.write(StoreName, writeSaveData(LocalData));
+    // A save writes all that the store holds, so one that goes through makes up for those that failed before it.
+    if (saved) {
+        untoldFailure.reset();
+    } else if (!failing) {
+        untoldFailure = storage.nameOf(StoreName);
+    }
+    failing = !saved;
 }
 
 template <typename... Arrays>
@@ -45,6 +58,8 @@ std::optional<SaveData> readStore() {
 }  // namespace
 
 void Init() {
+    failing = false;
+    untoldFailure.reset();
     const std::optional<SaveData> stored = readStore();
     LocalData = stored.value_or(SaveData{});
     Utils.MusicOn = LocalData.MusicOn;
@@ -93,6 +108,10 @@ void SaveGameProgression() {
 
 void SaveGameVariables() {
     saveArrays(&GameSlot::gameVariables);
+}
+
+std::optional<std::string> TakeFailedSave() {
+    return std::exchange(untoldFailure, std::nullopt);
 }
 
 }  // namespace SaveManager

@@ -33,6 +33,9 @@ constexpr TileRun TileRuns[] = {
     {"JungleTile", 1, 16, 246},  {"MudTile", 1, 4, 262},      {"JungleTile", 17, 25, 266}, {"HintTile", 5, 5, 275},
     {"VillageTile", 1, 16, 276}, {"TempleTile", 1, 21, 292},  {"ShopTile", 1, 7, 313},     {"IceTile", 22, 24, 320},
     {"SnowTile", 19, 21, 323},   {"JungleTile", 26, 29, 326}, {"TempleTile", 22, 24, 330},
+    {"IceTile", 25, 28, 333},   {"CanyonTile", 35, 37, 337},
+    {"WaterTile", 31, 32, 340},  {"CanyonTile", 38, 38, 342},
+    {"TempleTile", 25, 27, 343}, {"TempleTile", 28, 29, 346},
 };
 
 /// The same runs by family, as every symbol of a level is looked up here.

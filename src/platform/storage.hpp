@@ -17,4 +17,7 @@ public:
 
     /// Moves a damaged store to where no write will touch it, and says so in one line on stderr.
     virtual void setAside(std::string_view store, std::string_view reason) = 0;
+
+    /// What the player would look for to find the store, such as its file.
+    virtual std::string nameOf(std::string_view store) const = 0;
 };

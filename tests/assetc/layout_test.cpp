@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 
+#include "assetc/common/files.hpp"
 #include "assetc/layout/collision_grid.hpp"
 #include "assetc/layout_check/layout_check.hpp"
 #include "levels/layout_file.hpp"
@@ -10,6 +11,7 @@ namespace {
 
 using namespace assetc;
 using testing::Contains;
+using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::IsEmpty;
 
@@ -173,10 +175,30 @@ TEST(LayoutCheck, RefusesWhatWouldBreakTheLevel) {
         {"", sound + named("GateScript", "gate_1_2", 208) + named("LeverLeftScript", "lever_1", 160), "can never open"},
         {box("YellowPlatformScript", 200, 100), sound, "YellowPlatformScript at (200, 100): needs a path"},
         {"", sound + named("GoatScript1", "path 400 500", 200), "GoatScript1 at (200, 176): needs a path"},
+        {"<object type='YellowPlatformScript' name='path 0 50' x='1e30' y='100'/>\n", sound,
+         "TestMap.tmx:3: YellowPlatformScript at (1e+30, 100): lies outside the map, which is 640 by 224 pixels"},
+        {box("CoinScript", -100, 100, 50, 16), sound, "CoinScript at (-100, 100): lies outside the map"},
+        {box("CoinScript", 300, 260), sound, "CoinScript at (300, 260): lies outside the map"},
     };
     for (const auto& [placed, standing, message, map] : cases) {
         EXPECT_THAT(checkLayout(compile(Floor + placed, standing, map)), Contains(HasSubstr(message)));
     }
+}
+
+TEST(LayoutCheck, NamesWhatTheWorldMapDoesNotKnow) {
+    const std::string file = projectLevelsFolder() / "LevelSelectionMap.tmx";
+    const std::string map = readFile(file);
+    const LayoutCompiler compiler = projectLayoutCompiler();
+    const auto withPlaced = [&](const std::string& placed) {
+        std::string edited = map;
+        edited.insert(edited.rfind("</objectgroup>"), placed);
+        return checkLayout(compiler.compile(parseTiledMap(edited, file)));
+    };
+    EXPECT_THAT(withPlaced(box("MapLakeTile3", 200, 160) + box("MapJungleTile19", 2600, 100)), IsEmpty());
+    EXPECT_THAT(withPlaced(box("MapLakeTile8", 200, 160)),
+                ElementsAre(HasSubstr("MapLakeTile8 at (200, 160): the world map knows no such symbol")));
+    EXPECT_THAT(withPlaced(box("CoinScript", 200, 160, 0, 0, "level_99")),
+                ElementsAre(HasSubstr("CoinScript at (200, 160): names no level")));
 }
 
 TEST(LayoutCheck, PassesEveryMapOfTheGame) {

@@ -1,5 +1,7 @@
 #include "game_utils/save_manager.hpp"
 
+#include <gmock/gmock.h>
+
 #include "game_utils/level_items.hpp"
 #include "support/game_test.hpp"
 
@@ -80,27 +82,38 @@ TEST_F(SaveManagerTest, ADamagedStoreIsKeptAsideAndPlayStartsFresh) {
     Utils.Slot = playedSlot();
     SaveManager::SaveSlot();
     const std::string good = storedText();
-    const std::string damaged[] = {
-        "",
-        "[]",
-        "\xFF\xFE{",
-        std::string(100'000, '['),
-        good.substr(0, good.size() / 2),
-        replaced(good, R"("MusicOn":true)", R"("MusicOn":1)"),
-        replaced(good, R"("levelTime")", R"("levelTimes")"),
-        replaced(good, R"("gameVariables":[5)", R"("gameVariables":[6)"),
-        replaced(good, R"("gameVariables":[5,0,0)", R"("gameVariables":[5,0,-1)"),
-        replaced(good, R"("doorUnlocked":[false,)", R"("doorUnlocked":[)"),
-        replaced(good, R"("doorUnlocked":[false)", R"("doorUnlocked":[null)"),
-        replaced(good, "777", "-1"),
-        replaced(good, "777", "7.5"),
-        replaced(good, "777", "4294967297"),
+    // Each with what the player is told is wrong with it.
+    const std::pair<std::string, std::string> damaged[] = {
+        {"", "the text is not valid JSON, at byte 1"},
+        {"[]", "the text is array, not a JSON object"},
+        {"\xFF\xFE{", "the text is not valid JSON"},
+        {std::string(100'000, '['), "the text is not valid JSON, at byte 100001"},
+        {good.substr(0, good.size() / 2), "slot.levelSeqUnlocked is not valid JSON"},
+        {replaced(good, R"("MusicOn":true)", R"("MusicOn":"yes")"), "MusicOn is string, not true or false"},
+        {replaced(good, R"("MusicOn":true)", R"("MusicOn":1)"), "MusicOn is number, not true or false"},
+        {replaced(good, R"("levelTime")", R"("levelTimes")"), "slot[0] has no levelTime"},
+        {replaced(good, R"("gameVariables":[5)", R"("gameVariables":[6)"),
+         "slot[0].gameVariables[0] is 6, outside 0 to 5"},
+        {replaced(good, R"("gameVariables":[5,0,0)", R"("gameVariables":[5,0,-1)"),
+         "slot[0].gameVariables[2] is -1, outside 0 to 7"},
+        {replaced(good, R"("doorUnlocked":[false,)", R"("doorUnlocked":[)"),
+         "slot[0].doorUnlocked holds 299 entries, not 300"},
+        {replaced(good, R"("doorUnlocked":[false)", R"("doorUnlocked":[null)"),
+         "slot[0].doorUnlocked[0] is null, not true or false"},
+        {replaced(good, "777", "-1"), "slot[0].playerInventory[4] is -1, outside 0 to"},
+        {replaced(good, "777", "7.5"), "slot[0].playerInventory[4] is 7.5, not a whole number"},
+        {replaced(good, "777", "4294967297"), "slot[0].playerInventory[4] is 4294967297, outside 0 to"},
+        {replaced(good, "777", "1e400"), "slot.playerInventory holds a number too large to read"},
     };
-    for (const std::string& text : damaged) {
+    for (std::size_t row = 0; row < std::size(damaged); ++row) {
+        const auto& [text, reason] = damaged[row];
         platform.storage.keptAside.clear();
+        platform.storage.reasons.clear();
         storedText() = text;
         restart();
-        EXPECT_TRUE(platform.storage.keptAside == std::vector{text}) << "row " << &text - damaged;
+        EXPECT_TRUE(platform.storage.keptAside == std::vector{text}) << "row " << row;
+        ASSERT_EQ(platform.storage.reasons.size(), 1U) << "row " << row;
+        EXPECT_THAT(platform.storage.reasons[0], testing::StartsWith(reason)) << "row " << row;
         EXPECT_TRUE(Utils.Slot == GameSlot());
     }
 }

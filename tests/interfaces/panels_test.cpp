@@ -95,5 +95,7 @@ TEST_F(PanelsTest, TheCoinCounterFollowsThePurse) {
     Utils.Slot.playerInventory[LevelItems::ITEM_COIN] = 200;
     coins.updateAmount();
     EXPECT_EQ(coins.width(), oneDigit + 12);
-    EXPECT_EQ(coins.WIDTH, CoinsPanel().WIDTH - 2);
+    // The shop keeps its right end in place by it, so it must reach as far as the digits do, before and after.
+    EXPECT_EQ(coins.WIDTH, CoinsPanel().WIDTH);
+    EXPECT_EQ(coins.WIDTH, coins.width());
 }

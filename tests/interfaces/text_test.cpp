@@ -1,5 +1,9 @@
+#include <gmock/gmock.h>
+
+#include "base/trace.hpp"
 #include "base/utf8.hpp"
 #include "display/image.hpp"
+#include "interfaces/dialogs/token.hpp"
 #include "interfaces/texts/game_text.hpp"
 #include "interfaces/texts/game_text_area.hpp"
 #include "support/game_test.hpp"
@@ -20,7 +24,7 @@ TEST_F(TextTest, EveryLetterOfTheSixLanguagesIsDrawnAsWideAsItIsSet) {
         if (!font.isBig) letters += U"&()@©/%;\"";
         Container line;
         for (const char32_t letter : letters) {
-            const Image* glyph = font.addGlyph(line, letter, 0, 0);
+            const Image* glyph = font.addGlyph(line, letter, 0, 0, "");
             ASSERT_TRUE(glyph) << font.prefix << static_cast<int>(letter);
             EXPECT_EQ(glyph->width(), font.getCharWidth(letter)) << font.prefix << static_cast<int>(letter);
         }
@@ -48,6 +52,20 @@ TEST_F(TextTest, ALineMeasuresItsLettersAndTheGapsBetweenThem) {
     }
     Utils.Lang = Language::German;
     EXPECT_EQ(GameText("ok").WIDTH, 27);
+}
+
+TEST_F(TextTest, ALetterTheFontLacksIsLeftOutAndTracedByWhoeverDrewIt) {
+    std::vector<std::string> lines;
+    const TraceListener listener([&](std::string_view line) { lines.emplace_back(line); });
+    // The small fonts draw a capital as its small letter, and they have no eth, nor a euro sign.
+    const GameText line("aÐb", TYPE_SMALL_WHITE);
+    EXPECT_EQ(line.WIDTH, GameText("ab", TYPE_SMALL_WHITE).WIDTH);
+    GameTextArea("€", TYPE_SMALL_WHITE, 100);
+    const Token token({.text = "ÐW"}, 0);
+    EXPECT_EQ(token.glyphCount(), 1);
+    EXPECT_THAT(lines, testing::ElementsAre("GameText::generateText - Missing char code 240, symbol = Ð",
+                                            "GameText::generateText - Missing char code 8364",
+                                            "Token::addChars - Missing char code 240"));
 }
 
 TEST_F(TextTest, AnAreaBreaksWhereTheNextWordWouldReachItsEdge) {

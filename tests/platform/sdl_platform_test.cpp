@@ -3,6 +3,7 @@
 #include <SDL.h>
 #include <gmock/gmock.h>
 
+#include <functional>
 #include <optional>
 #include <thread>
 
@@ -19,9 +20,12 @@ void push(SDL_Event event) {
     SDL_PushEvent(&event);
 }
 
-void pushKey(SDL_Keycode key, Uint8 state, Uint8 repeat = 0) {
+void pushKey(SDL_Keycode key, Uint8 state, Uint8 repeat = 0, Uint16 modifiers = KMOD_NONE) {
     const Uint32 type = state == SDL_PRESSED ? SDL_KEYDOWN : SDL_KEYUP;
-    push({.key = {.type = type, .state = state, .repeat = repeat, .keysym = {SDL_GetScancodeFromKey(key), key}}});
+    push({.key = {.type = type,
+                  .state = state,
+                  .repeat = repeat,
+                  .keysym = {SDL_GetScancodeFromKey(key), key, modifiers}}});
 }
 
 void pushButton(Uint8 button, Uint8 state, int x, int y) {
@@ -47,7 +51,7 @@ protected:
 
     void update() override {
         log.emplace_back("update");
-        platform->interfaces().device.exit();
+        if (!(keepRunning && keepRunning())) platform->interfaces().device.exit();
     }
     void deactivate() override { log.emplace_back("deactivate"); }
     void activate() override { log.emplace_back("activate"); }
@@ -56,6 +60,8 @@ protected:
     std::optional<SdlPlatform> platform;
     std::string complaints;
     std::vector<std::string> log;
+    /// Asked after each frame whether to run another.
+    std::function<bool()> keepRunning;
 };
 
 TEST_F(SdlPlatformTest, WithoutAudioItSaysSoOnceAndPlaysOn) {
@@ -95,6 +101,51 @@ TEST_F(SdlPlatformTest, TheHeldLeftButtonIsATouchInDevicePixels) {
     EXPECT_THAT(touches, ElementsAre(std::pair(TouchPhase::Began, Point{960, 540}),
                                      std::pair(TouchPhase::Moved, Point{1000, 500}),
                                      std::pair(TouchPhase::Ended, Point{2000, 0})));
+}
+
+TEST_F(SdlPlatformTest, F11AndAltEnterToggleFullScreenAndClicksStayOnThePicture) {
+    std::vector<std::pair<TouchPhase, Point>> touches;
+    const Listener<Touch> listener(platform->stage().touched,
+                                   [&](const Touch& touch) { touches.emplace_back(touch.phase, touch.position); });
+    SDL_Window* window = SDL_GetWindowFromID(1);
+    ASSERT_NE(window, nullptr);
+    const auto isFullScreen = [&] { return (SDL_GetWindowFlags(window) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0; };
+    struct Press {
+        SDL_Keycode key;
+        Uint16 modifiers;
+        Uint8 repeat;
+        bool fullScreenAfter;
+    };
+    static constexpr Press Presses[]{{SDLK_F11, KMOD_NONE, 0, true},     {SDLK_F11, KMOD_NONE, 1, true},
+                                     {SDLK_RETURN, KMOD_NONE, 0, true},  {SDLK_RETURN, KMOD_LALT, 0, false},
+                                     {SDLK_KP_ENTER, KMOD_RALT, 0, true}};
+    // One press a frame, and its effect is looked at in the next. Then, in full screen, two clicks.
+    std::size_t next = 0;
+    keepRunning = [&] {
+        if (next > 0 && next <= std::size(Presses)) {
+            const Press& press = Presses[next - 1];
+            EXPECT_EQ(isFullScreen(), press.fullScreenAfter) << SDL_GetKeyName(press.key) << " " << press.modifiers;
+        }
+        if (next < std::size(Presses)) {
+            const Press& press = Presses[next];
+            pushKey(press.key, SDL_PRESSED, press.repeat, press.modifiers);
+            pushKey(press.key, SDL_RELEASED, 0, press.modifiers);
+        } else if (next == std::size(Presses)) {
+            // The display of 1024 x 768 shows the picture 1024 wide, between bars of 96 above and below.
+            int width = 0;
+            int height = 0;
+            SDL_GetWindowSize(window, &width, &height);
+            EXPECT_EQ(std::pair(width, height), std::pair(1024, 768));
+            pushButton(SDL_BUTTON_LEFT, SDL_PRESSED, 512, 96 + 288);
+            pushButton(SDL_BUTTON_LEFT, SDL_RELEASED, 1023, 96 + 575);
+        }
+        return next++ <= std::size(Presses);
+    };
+    EXPECT_FALSE(isFullScreen());
+    platform->run(*this);
+    EXPECT_EQ(next, std::size(Presses) + 2);
+    EXPECT_THAT(touches, ElementsAre(std::pair(TouchPhase::Began, Point{960, 540}),
+                                     std::pair(TouchPhase::Ended, Point{1918.125, 1078.125})));
 }
 
 TEST_F(SdlPlatformTest, NoFramesRunWithoutFocus) {

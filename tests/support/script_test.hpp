@@ -43,6 +43,17 @@ protected:
         return readUntil([&] { return level->isPlaying() && !level->isInputBlocked(); });
     }
 
+    /// Reads the running cutscene through, update by update. `each` runs after every update with its number, the
+    /// cutscene's first being 1; the number of the one in which it gave the level back is returned.
+    int playCutscene(const std::function<void(int)>& each) {
+        int update = -1;
+        readUntil([&] {
+            if (++update > 0) each(update);
+            return level->isPlaying() && !level->isInputBlocked();
+        });
+        return update;
+    }
+
     void walkIntoCutscene(Direction side = RIGHT) {
         hold(side);
         stepUntil([&] { return level->isInCutscene(); });

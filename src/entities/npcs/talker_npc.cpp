@@ -25,7 +25,7 @@ constexpr TalkerKind Talkers[] = {
     {.type = NPCType::SmallFarmer, .look = {SmallFarmerNPCSprite, "npc_farmer_"}},
     {.type = NPCType::NormalFarmer, .look = {NormalFarmerNPCSprite, "npc_farmer_"}, .rateId = 3},
     {.type = NPCType::BigFarmer, .look = {BigFarmerNPCSprite, "npc_farmer_"}},
-    {.type = NPCType::TamedGoat, .look = {TamedGoatNPCSprite, "npc_farmer_"}, .habits = {.fidgets = false, .facesHero = false}},
+    {.type = NPCType::TamedGoat, .look = {TamedGoatNPCSprite, "npc_small_farmer_"}, .habits = {.fidgets = false, .facesHero = false}},
     {.type = NPCType::RedKnight, .look = {RedKnightNPCSprite, "npc_knight_"}},
     {.type = NPCType::BlueKnight, .look = {BlueKnightNPCSprite, "npc_knight_"}, .rateId = 2},
     {.type = NPCType::GoldKing, .look = {GoldKingNPCSprite, "npc_king_"}},

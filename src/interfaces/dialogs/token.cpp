@@ -48,7 +48,7 @@ void Token::addChars(const Word& word) {
             if (pen > 0) pen += font.spacing - CharSpacing;
             continue;
         }
-        if (Image* glyph = font.addGlyph(*this, character, pen, 0)) {
+        if (Image* glyph = font.addGlyph(*this, character, pen, 0, "Token::addChars")) {
             glyph->tint = word.color;
             images.push_back(glyph);
             WIDTH = pen + font.getCharWidth(character);

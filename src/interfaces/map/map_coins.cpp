@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "game_utils/level_items.hpp"
+#include "game_utils/random.hpp"
 #include "game_utils/save_manager.hpp"
 #include "interfaces/map/map_camera.hpp"
 #include "interfaces/map/map_loader.hpp"
@@ -15,12 +16,14 @@
 
 namespace {
 
-constexpr double CoinPercent = 25;
+/// A spot whose draw is over this many in a hundred holds a coin.
+constexpr double CoinThreshold = 75;
 /// The longest waits for a glint, in seconds.
 constexpr int LongestFirstWait = 3;
 constexpr int LongestWait = 2;
 
-/// One level for every two spots of the earned levels. A level with more spots is the likelier.
+/// One level for every two spots of the earned levels. A level with more spots is the likelier; a level drawn twice
+/// is drawn again, so each draw is from all the spots.
 std::set<int> drawLevels(const std::vector<MapLoader::Spot>& spots) {
     std::vector<int> candidates;
     for (const MapLoader::Spot& spot : spots) {
@@ -28,11 +31,7 @@ std::set<int> drawLevels(const std::vector<MapLoader::Spot>& spots) {
     }
     const std::size_t wanted = std::min(candidates.size() / 2, std::set(candidates.begin(), candidates.end()).size());
     std::set<int> drawn;
-    while (drawn.size() < wanted) {
-        const int level = candidates[randomInt(static_cast<int>(candidates.size()))];
-        drawn.insert(level);
-        std::erase(candidates, level);
-    }
+    while (drawn.size() < wanted) drawn.insert(candidates[randomInt(static_cast<int>(candidates.size()))]);
     return drawn;
 }
 
@@ -56,7 +55,7 @@ Rect MapCoin::getAABB() const {
 MapCoins::MapCoins(const MapLoader& loader, MapParticlesManager& particles) : particles(particles) {
     const std::set<int> levels = drawLevels(loader.mapCoins);
     for (const MapLoader::Spot& spot : loader.mapCoins) {
-        if (levels.contains(spot.level) && randomChance(CoinPercent)) coins.emplace_back(spot.position);
+        if (levels.contains(spot.level) && randomUnit() * 100 > CoinThreshold) coins.emplace_back(spot.position);
     }
 }
 

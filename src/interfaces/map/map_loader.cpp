@@ -21,7 +21,7 @@ MapLoader::MapLoader(const LayoutClip& layout) {
     for (const LayoutSymbol& symbol : layout.children) read(symbol);
 }
 
-bool MapLoader::read(const LayoutSymbol& symbol) {
+MapLoader::Reading MapLoader::read(const LayoutSymbol& symbol) {
     const Point position{rounded(symbol.x), rounded(symbol.y)};
     const int number = symbol.getParam(1);
     const NumberedSymbol numbered = splitNumber(symbol.symbolClass);
@@ -29,16 +29,25 @@ bool MapLoader::read(const LayoutSymbol& symbol) {
     if (const auto frame = mapTileFrame(symbol.symbolClass)) {
         const Rect box{position.x, position.y, rounded(symbol.width), rounded(symbol.height)};
         mapTiles.push_back({*frame, box, symbol.isFlipped(), symbol.isFlippedVer()});
-    } else if (const MapDecorationDef* def = decorationOfSymbol(symbol.symbolClass)) {
-        mapDecorations.push_back({def, position, number});
-    } else if (isRealLevel(number) && symbol.symbolClass == "MapButtonScript") {
-        mapLevels.push_back({number, position});
-    } else if (isRealLevel(number) && numbered.isIn("MapButtonShadowTile", 1, ShadowShapes)) {
-        mapLevels.push_back({number, position, numbered.number});
-    } else if (isRealLevel(number) && symbol.symbolClass == "CoinScript") {
-        mapCoins.push_back({number, position});
-    } else {
-        return false;
+        return Reading::Recorded;
     }
-    return true;
+    if (const MapDecorationDef* def = decorationOfSymbol(symbol.symbolClass)) {
+        mapDecorations.push_back({def, position, number});
+        return Reading::Recorded;
+    }
+    std::vector<Spot>* spots = nullptr;
+    int shape = 0;
+    if (symbol.symbolClass == "MapButtonScript") {
+        spots = &mapLevels;
+    } else if (numbered.isIn("MapButtonShadowTile", 1, ShadowShapes)) {
+        spots = &mapLevels;
+        shape = numbered.number;
+    } else if (symbol.symbolClass == "CoinScript") {
+        spots = &mapCoins;
+    } else {
+        return Reading::UnknownSymbol;
+    }
+    if (!isRealLevel(number)) return Reading::NoLevel;
+    spots->push_back({number, position, shape});
+    return Reading::Recorded;
 }

@@ -30,11 +30,14 @@ struct MapLoader {
         int shape = 0;
     };
 
+    /// What became of a symbol of the layout.
+    enum class Reading { Recorded, UnknownSymbol, NoLevel };
+
     MapLoader() = default;
     explicit MapLoader(const LayoutClip& layout);
 
-    /// False, and no record, for an unknown symbol or a spot of no real level.
-    bool read(const LayoutSymbol& symbol);
+    /// No record for an unknown symbol or a spot of no real level.
+    Reading read(const LayoutSymbol& symbol);
 
     std::vector<Tile> mapTiles;
     std::vector<Decoration> mapDecorations;

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "base/numbers.hpp"
 #include "display/image.hpp"
 #include "game_utils/level_items.hpp"
 #include "picture.hpp"
@@ -10,9 +11,6 @@
 namespace {
 
 constexpr int Gap = 4;
-// What the coin adds to `WIDTH`. The shop places the counter by it, so the counter gives a little hop at a purchase.
-constexpr int CoinRoom = 17;
-constexpr int CoinRoomAfterUpdate = 15;
 
 std::string coinsOwned() {
     return std::to_string(Utils.Slot.playerInventory[LevelItems::ITEM_COIN]);
@@ -25,10 +23,11 @@ CoinsPanel::CoinsPanel() : coinText(coinsOwned(), GameText::TYPE_SMALL_WHITE) {
     emplace<Image>(coin);
     coinText.setPosition(coin.width + Gap, (coin.height - coinText.HEIGHT) / 2);
     addChild(coinText);
-    WIDTH = CoinRoom + coinText.WIDTH;
+    WIDTH = truncToInt(coinText.x) + coinText.WIDTH;
 }
 
 void CoinsPanel::updateAmount() {
     coinText.updateText(coinsOwned());
-    WIDTH = CoinRoomAfterUpdate + coinText.WIDTH;
+    // The shop keeps the counter's right end in place by it.
+    WIDTH = truncToInt(coinText.x) + coinText.WIDTH;
 }

@@ -13,7 +13,7 @@
 
 namespace {
 
-constexpr int TextSpare = 20;
+constexpr int TextSpare = 28;
 constexpr double PictureY = 0.65;
 
 }  // namespace

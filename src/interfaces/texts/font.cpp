@@ -6,6 +6,7 @@
 
 #include "base/numbered_name.hpp"
 #include "base/trace.hpp"
+#include "base/utf8.hpp"
 #include "display/container.hpp"
 #include "display/image.hpp"
 #include "texture_manager.hpp"
@@ -100,12 +101,14 @@ int Font::getCharWidth(char32_t character) const {
     return BigWidthOf(code) - (Utils.Lang == Language::English ? 0 : 1);
 }
 
-Image* Font::addGlyph(Container& parent, char32_t character, int x, int y) const {
+Image* Font::addGlyph(Container& parent, char32_t character, int x, int y, std::string_view drawer, bool naming) const {
     // A text may have hundreds of letters, so their names are not made as strings.
     const NumberedName name(prefix, getCharCode(character));
     const Frame* picture = TextureManager::GetAtlas(Atlas::Hud).find(name.view());
     if (!picture) {
-        trace("GameText::generateText - Missing char code " + std::to_string(getCharCode(character)));
+        std::string line = std::string(drawer) + " - Missing char code " + std::to_string(getCharCode(character));
+        if (naming) line += ", symbol = " + encodeUtf8(character);
+        trace(line);
         return nullptr;
     }
     Image& glyph = parent.emplace<Image>(*picture);

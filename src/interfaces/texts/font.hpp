@@ -19,8 +19,10 @@ struct Font {
     /// How far a space moves the pen.
     int spaceAdvance() const { return spacing - pitch; }
 
-    /// Draws a character with the top of its body at (x, y). Null, and nothing drawn, if the font lacks it.
-    Image* addGlyph(Container& parent, char32_t character, int x, int y) const;
+    /// Draws a character with the top of its body at (x, y). Null, and nothing drawn, if the font lacks it: then
+    /// `drawer` traces that it found no picture for the code, naming the character too when `naming` it.
+    Image* addGlyph(Container& parent, char32_t character, int x, int y, std::string_view drawer,
+                    bool naming = false) const;
 
     std::string_view prefix;
     bool isBig = false;

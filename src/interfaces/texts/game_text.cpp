@@ -57,7 +57,7 @@ void GameText::setInPixelFont(std::string_view text) {
     for (const char32_t character : decodeUtf8(text)) {
         if (isSpace(character)) {
             pen += font.spaceAdvance();
-        } else if (Image* glyph = font.addGlyph(letters, character, pen, 0)) {
+        } else if (Image* glyph = font.addGlyph(letters, character, pen, 0, "GameText::generateText", true)) {
             images.push_back(glyph);
             pen += font.getCharWidth(character) + font.pitch;
         }

@@ -38,7 +38,7 @@ void GameTextArea::setInPixelFont(std::u32string_view text, int areaWidth) {
         const char32_t character = text[index];
         if (isSpace(character)) {
             pen += font.spaceAdvance();
-        } else if (font.addGlyph(*line, character, pen, LINES_AMOUNT * line_height)) {
+        } else if (font.addGlyph(*line, character, pen, LINES_AMOUNT * line_height, "GameText::generateText")) {
             pen += font.getCharWidth(character) + font.pitch;
         }
         furthestPen = std::max(furthestPen, pen);

@@ -40,7 +40,7 @@ constexpr Place Mine{22, 24, {.sky = 0x694639, .weather = Weather::Rockfall}};
 constexpr Place IceCaves{30, 32, {.sky = 0x2970CC, .weather = Weather::Snow}};
 constexpr Place CastleTown{37, 37, withLowHorizon(LavaBackground)};
 constexpr Place Volcano{39, 40, {.sky = LavaBackground.sky, .skyPulses = true, .weather = Weather::Embers}};
-constexpr Place Temple{46, 48, {.sky = 0x454545}};
+constexpr Place Temple{46, 48, {.sky = 0x283D31}};
 
 }  // namespace
 

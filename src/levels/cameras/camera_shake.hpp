@@ -14,6 +14,8 @@ public:
 
     bool isShaking() const { return kind != Kind::None; }
     Point offset() const { return currentOffset; }
+    /// How far the view is thrown now; it dies away once the shake is no longer renewed.
+    double power() const { return shakePower; }
 
 private:
     enum class Kind { None, Random, Horizontal };

@@ -37,6 +37,7 @@ public:
     }
     void horShake(double power = DefaultShakePower) { shaking.startHorizontal(power); }
     bool isShaking() const { return shaking.isShaking(); }
+    double shakePower() const { return shaking.power(); }
 
     /// Puts a behaviour in the slot that runs first, and enters it even if it was there already.
     /// A slot owns nothing, and does not care which axis its behaviour moves.

@@ -47,8 +47,9 @@ struct Level3_1Camera : AreaCamera {
             .to(Rim, [&] { return heroX() < 1552; })
             .to(Summit, [&] { return heroY() < 176; })
             .each([&] {
-                // Not in the frame that reaches the summit, where the bound would stay as an unseen wall.
-                if (area.current() != Summit && xPos() + WIDTH < 1952) RIGHT_MARGIN = 1952;
+                // Also in the frame that reaches the summit, after the summit has opened the bound: the view is
+                // pressed against it by then, so the bound stays shut only for a view that lags behind the cat.
+                if (xPos() + WIDTH < 1952) RIGHT_MARGIN = 1952;
             });
         area(Summit)
             .onEnter([&] {

@@ -27,7 +27,6 @@ CometsCutscene::CometsCutscene(Level& level, std::function<void()> onHeld) : Min
     for (const auto& step : QuakeSteps) {
         quake(step.power, step.frames, std::exchange(rumbles, false));
     }
-    wait(1);
     then([this, onHeld = std::move(onHeld)] {
         lockView(this->level);
         onHeld();
@@ -35,10 +34,12 @@ CometsCutscene::CometsCutscene(Level& level, std::function<void()> onHeld) : Min
 }
 
 void CometsCutscene::quake(double power, int frames, bool rumbles) {
-    // The shake is renewed in every frame of the step, and dies out on its own after the last.
+    // The shake is renewed in every frame of the step, and dies out on its own after the last. The step is over in
+    // the frame after that, which already belongs to the next. The rumble is asked for throughout, and sounds once.
     until([this, power, frames, rumbles, frame = 0]() mutable {
-        if (rumbles && frame == 0) SoundSystem::PlaySound("map_rumble");
+        if (frame++ == frames) return true;
+        if (rumbles) SoundSystem::PlaySound("map_rumble");
         level.camera->shake(power, true);
-        return ++frame >= frames;
+        return false;
     });
 }

@@ -32,10 +32,8 @@ GiantDragonBossStartCutscene::GiantDragonBossStartCutscene(Level& level)
     for (const Rect& barrier : Barriers) level.collisionsManager->collisions.emplace<FullAreaCollision>(level, barrier);
 
     holdHero();
-    until([this] {
-        holdHero();
-        return stepFrames >= OpeningFrames;
-    });
+    // The first update is already one of them.
+    wait(OpeningFrames - 1);
     layBricks(LeftBricks, TileValue::Ceiling);
     wait(BrickBeat + 20);
     flyIn();
@@ -49,13 +47,15 @@ void GiantDragonBossStartCutscene::holdHero() {
     if (hero.xPos < HeldHeroX) return;
     hero.xPos = HeldHeroX;
     hero.xVel = 0;
+    hero.LOCK_SPEED.reset();
 }
 
 void GiantDragonBossStartCutscene::flyIn() {
     then([this] { giantDragon.flyIn(); });
     until([this] {
         if (giantDragon.xPos < GiantDragonEnemy::HoverX) return true;
-        if (stepFrames % WingBeatFrames == 0) SoundSystem::PlaySound("wing");
+        // The frame that sent it off is none of the flight's.
+        if (stepFrames > 0 && stepFrames % WingBeatFrames == 0) SoundSystem::PlaySound("wing");
         return false;
     });
     then([this] { giantDragon.haltAt(GiantDragonEnemy::HoverX); });

@@ -11,8 +11,9 @@ public:
 
 private:
     void overState() override;
+    void everyFrame() override { holdHero(); }
 
-    /// A cat that has come in far keeps to the arena's left edge while the dragon comes.
+    /// A cat that has come in far keeps to the arena's left edge while the dragon comes, and is let go of.
     void holdHero();
     void flyIn();
 

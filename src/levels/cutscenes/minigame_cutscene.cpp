@@ -9,9 +9,17 @@
 #include "levels/level_data.hpp"
 
 void MinigameCutscene::walkHeroTo(double centreX, bool untilStanding) {
-    until([this, centreX, untilStanding] {
+    walkHero(centreX, untilStanding, false);
+}
+
+void MinigameCutscene::walkHeroPast(double centreX) {
+    walkHero(centreX, false, true);
+}
+
+void MinigameCutscene::walkHero(double centreX, bool untilStanding, bool past) {
+    until([this, centreX, untilStanding, past] {
         Hero& hero = level.hero();
-        level.rightPressed = hero.centre().x < centreX;
+        level.rightPressed = past ? hero.centre().x <= centreX : hero.centre().x < centreX;
         if (level.rightPressed) return false;
         hero.xPos = centreX - hero.WIDTH * 0.5;
         hero.xVel = 0;

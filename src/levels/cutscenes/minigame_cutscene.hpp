@@ -20,11 +20,16 @@ protected:
     /// A show keeps its time as a running sum of these, in doubles: a quarter second then lasts 16 frames.
     static constexpr double FrameSeconds = 1.0 / 60;
 
-    /// A step: walks the cat to the right, and stops it with its centre on that x. With `untilStanding`, it also waits
-    /// until the cat stands there, and puts it back on that x while it lands.
+    /// A step: walks the cat to the right, and stops it with its centre on that x once it has reached it. With
+    /// `untilStanding`, it also waits until the cat stands there, and puts it back on that x while it lands.
     void walkHeroTo(double centreX, bool untilStanding = false);
+    /// The same, but the cat must have gone past that x: one just on it still takes a step.
+    void walkHeroPast(double centreX);
     /// Leaves the bell of the level's first slot, or a coin, at that top left.
     Item& placePrize(bool isBell, double x, double y) const;
+
+private:
+    void walkHero(double centreX, bool untilStanding, bool past);
 };
 
 /// Walls the cat into the present view, until the game is decided.

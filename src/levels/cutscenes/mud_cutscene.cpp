@@ -48,7 +48,8 @@ MudCutscene::MudCutscene(Level& level, std::function<void(const Prizes&)> onPriz
     updateScreenPosition(*level.camera);
 
     walkHeroTo(ShowMiddle, true);
-    wait(LookingFrames);
+    // The sinking starts in the update after the look.
+    wait(LookingFrames + 1);
     until([this] {
         bool allAreDown = true;
         for (Stack& stack : stacks) allAreDown &= stack.sink();
@@ -57,8 +58,11 @@ MudCutscene::MudCutscene(Level& level, std::function<void(const Prizes&)> onPriz
     then([] { SoundSystem::PlaySound("red_platform"); });
     // Only the islander tells the height; without one the prizes come all the same.
     fadeBalloon(4, 0.3);
+    // The fade out counts its first beat from the sixtieth update of reading.
     wait(ReadingFrames - 1);
     fadeBalloon(2, -0.5);
+    // The prizes come in an update of their own.
+    wait(1);
     then([this, onPrizesPlaced] {
         onPrizesPlaced(placePrizes());
         lockView(this->level);
@@ -95,7 +99,7 @@ bool MudCutscene::Stack::sink() {
 
 void MudCutscene::fadeBalloon(int steps, double change) {
     for (int step = 0; step < steps; ++step) {
-        wait(FadeStepFrames - 1);
+        wait(FadeStepFrames);
         then([this, change] {
             balloon.setAlpha(std::clamp(balloon.alpha() + change, 0.0, 1.0));
             balloon.visible = npc && balloon.alpha() > 0;

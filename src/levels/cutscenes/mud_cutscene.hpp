@@ -29,6 +29,7 @@ public:
     /// The coins in each stack, from left to right, and the stack that the balloon names.
     const std::array<int, StackXs.size()>& heights() const { return amounts; }
     int chosenStack() const { return chosen_index; }
+    double balloonAlpha() const { return balloon.alpha(); }
 
 private:
     struct Stack {

@@ -9,6 +9,7 @@
 #include "strings_manager.hpp"
 
 void SequenceCutscene::runStep() {
+    everyFrame();
     while (PROGRESSION < std::ssize(steps)) {
         if (!steps[PROGRESSION]()) return;
         advance();

@@ -28,6 +28,9 @@ protected:
     /// It is skipped if the speaker is missing.
     void say(std::string_view key, const Entity* speaker, int delay = 0);
 
+    /// Runs in every frame before the step, whichever it is.
+    virtual void everyFrame() {}
+
 private:
     void runStep() final;
 

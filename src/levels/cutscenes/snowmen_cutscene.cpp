@@ -44,11 +44,12 @@ SnowmenCutscene::SnowmenCutscene(Level& level, std::function<void()> onMarked)
     if (pot) potX = pot->xPos;
     updateScreenPosition(*level.camera);
 
-    walkHeroTo(ShowCentre);
+    walkHeroPast(ShowCentre);
     shakePot();
     for (int place = 0; place < FacesShown; ++place) showFace(place);
+    then([this] { markSnowmen(); });
+    wait(1);
     then([this, onMarked = std::move(onMarked)] {
-        markSnowmen();
         face.visible = false;
         cueCamera(this->level, CameraCue::Uncenter);
         onMarked();
@@ -82,15 +83,21 @@ void SnowmenCutscene::shakePot() {
 }
 
 void SnowmenCutscene::showFace(int place) {
+    // Picking the face, the rise, the time up, the fall and moving on to the next face: 70 frames in all, of which
+    // the first and the last are frames of their own.
     then([this, place] {
         face.hold(FaceClip::Faces, progression[place]);
         face.visible = true;
         faceTick = 0;
-        SoundSystem::PlaySound("red_platform");
     });
-    until([this] { return moveFace(FaceRest.y, -FaceRise); });
+    wait(1);
+    until([this] {
+        if (faceTick == 0) SoundSystem::PlaySound("red_platform");
+        return moveFace(FaceRest.y, -FaceRise);
+    });
     wait(FrameUp + 1);
     until([this] { return moveFace(FaceRest.y - FaceRise, FaceRise); });
+    wait(1);
     then([this] { faceTick = 0; });
     wait(1);
 }

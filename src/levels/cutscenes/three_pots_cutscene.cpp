@@ -49,13 +49,15 @@ ThreePotsCutscene::ThreePotsCutscene(Level& level, std::function<void(const Priz
     updateScreenPosition(*level.camera);
 
     walkHeroTo(PotCentres[1]);
-    wait(FramesBeforeHops + 1);
+    wait(FramesBeforeHops);
     double magnitude = 1;
     for (int count = 0; count < Hops; ++count) {
-        if (count > 0) then([this] { shuffle(); });
         hop(magnitude);
+        // The new layout comes in the last frame of the pause.
+        if (count + 1 < Hops) then([this] { shuffle(); });
         magnitude = std::max(magnitude - MagnitudeStep, MagnitudeStep);
     }
+    wait(1);
     then([this, onPrizesPlaced] {
         onPrizesPlaced(placePrizes());
         lockView(this->level);
@@ -66,6 +68,7 @@ ThreePotsCutscene::ThreePotsCutscene(Level& level, std::function<void(const Priz
 ThreePotsCutscene::~ThreePotsCutscene() = default;
 
 void ThreePotsCutscene::hop(double magnitude) {
+    // Set up in a frame of its own; the hop itself starts in the next.
     wait(1);
     then([this, magnitude] {
         for (Hopper& hopper : hoppers) {
@@ -73,14 +76,17 @@ void ThreePotsCutscene::hop(double magnitude) {
             hopper.tick = 0;
             hopper.isRising = true;
         }
-        SoundSystem::PlaySound("red_platform");
     });
+    wait(1);
     until([this, height = std::max(truncToInt(HighestHop * magnitude), LowestHop)] {
+        const Hopper& bell = hoppers.front();
+        if (bell.isRising && bell.tick == 0) SoundSystem::PlaySound("red_platform");
         bool allAreDown = true;
         for (Hopper& hopper : hoppers) allAreDown &= hopper.hop(height);
         return allAreDown;
     });
-    wait(truncToInt(LongestPause * magnitude) + 2);
+    // The pause lasts until more than its frames have gone by since the landing.
+    wait(truncToInt(LongestPause * magnitude) + 1);
 }
 
 bool ThreePotsCutscene::Hopper::hop(double height) {

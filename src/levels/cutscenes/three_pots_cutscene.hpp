@@ -21,6 +21,9 @@ public:
 
     void updateScreenPosition(const ScreenCamera& camera) override;
 
+    /// The layout that the prizes hop in now: which of them stands in which pot.
+    int layout() const { return last_index.value_or(-1); }
+
 private:
     /// The picture of a prize.
     struct Hopper {

@@ -12,8 +12,9 @@
 
 namespace {
 
-constexpr int FramesBeforeElderSpeaks = 32;
-constexpr int FramesBeforeOakBricks = 20;
+/// The elder speaks in the update after these; the first brick bursts this many after the last balloon has closed.
+constexpr int FramesBeforeElderSpeaks = 31;
+constexpr int FramesBeforeOakBricks = 19;
 constexpr int OakBrickBeat = 10;
 constexpr int FramesAfterOakBricks = 21;
 

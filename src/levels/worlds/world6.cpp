@@ -31,12 +31,9 @@ Maker<LevelScript> eyeChase() {
     });
 }
 
-/// The chase ends at the hall's end, but only once the eye is awake: a sleeping eye would never come to break.
+/// The chase ends at the hall's end. The only way into the hall is down the lair's pit, where the eye wakes.
 Maker<LevelScript> eyeChaseEnd() {
-    const auto isOver = [](const Level& level) {
-        const auto* eye = level.enemiesManager->enemies.last<GiantEyeEnemy>();
-        return level.hero().xPos >= 3736 && eye && !eye->isIn(GiantEyeEnemy::Sleeping);
-    };
+    const auto isOver = [](const Level& level) { return level.hero().xPos >= 3736; };
     return cutsceneWhen(isOver, make<GiantEyeBossEndCutscene>());
 }
 

@@ -58,12 +58,16 @@ struct MemoryStorage : Storage {
         ++writes;
         return true;
     }
-    void setAside(std::string_view store, std::string_view /*reason*/) override {
+    void setAside(std::string_view store, std::string_view reason) override {
         if (const auto damaged = stores.extract(std::string(store))) keptAside.push_back(damaged.mapped());
+        reasons.emplace_back(reason);
     }
+    std::string nameOf(std::string_view store) const override { return std::string(store); }
 
     std::map<std::string, std::string> stores;
     std::vector<std::string> keptAside;
+    /// Why each was set aside.
+    std::vector<std::string> reasons;
     int writes = 0;
     /// Makes every write fail.
     bool full = false;

@@ -41,6 +41,13 @@ void deliverTouch(int id, TouchPhase phase, Point position, Stage& stage) {
 
 }  // namespace
 
+bool togglesFullScreen(const SDL_KeyboardEvent& event) {
+    if (event.state != SDL_PRESSED || event.repeat) return false;
+    const SDL_Keycode key = event.keysym.sym;
+    const bool isEnter = key == SDLK_RETURN || key == SDLK_KP_ENTER;
+    return key == SDLK_F11 || (isEnter && (event.keysym.mod & KMOD_ALT) != 0);
+}
+
 void deliverInput(const SDL_Event& event, const SdlWindow& window, Stage& stage) {
     const auto mouse = [&](TouchPhase phase, double x, double y) {
         deliverTouch(MouseTouchId, phase, window.toScreen({x, y}), stage);

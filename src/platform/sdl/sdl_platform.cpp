@@ -1,5 +1,7 @@
 #include "platform/sdl/sdl_platform.hpp"
 
+#include <sys/stat.h>
+
 #include <thread>
 #include <utility>
 
@@ -18,8 +20,17 @@ namespace {
 
 /// Without a folder every save fails and says so, and play goes on.
 std::filesystem::path preferenceFolder() {
+#if defined(__unix__) && !defined(__ANDROID__)
+    const std::filesystem::path folder = dataFolder("whiskerdash");
+    if (folder.empty()) return "/nonexistent";
+    std::error_code failure;  // the first save says what went wrong
+    std::filesystem::create_directories(folder.parent_path(), failure);
+    ::mkdir(folder.c_str(), 0700);
+    return folder;
+#else
     const Owned<char, SDL_free> folder(SDL_GetPrefPath(nullptr, "whiskerdash"));
     return folder ? folder.get() : "/nonexistent";
+#endif
 }
 
 }  // namespace
@@ -79,6 +90,9 @@ void SdlPlatform::Parts::handle(const SDL_Event& event, Application& application
         case SDL_APP_WILLENTERBACKGROUND: return setActive(false, application);
         case SDL_APP_DIDENTERFOREGROUND: return setActive(true, application);
         case SDL_RENDER_DEVICE_RESET: window.rebuildRenderer(); return stage.contextRestored.emit();
+        case SDL_KEYDOWN:
+            if (togglesFullScreen(event.key)) return window.toggleFullScreen();
+            return deliverInput(event, window, stage);
         default: return deliverInput(event, window, stage);
     }
 }

@@ -2,6 +2,7 @@
 
 #include "base/numbers.hpp"
 #include "platform/deployment.hpp"
+#include "platform/report.hpp"
 #include "platform/sdl/emulated_opengl.hpp"
 #include "platform/sdl/muted_stderr.hpp"
 
@@ -16,6 +17,18 @@ bool startVideo() {
     // With no display at all SDL settles for a driver that shows nothing, which is only right when asked for.
     const std::string_view driver = SDL_GetCurrentVideoDriver();
     return SDL_getenv("SDL_VIDEODRIVER") || (driver != "offscreen" && driver != "dummy");
+}
+
+/// Names the displays that were set and could not be opened, or asks for one when none was.
+std::string displayTrouble() {
+    std::string named;
+    for (const char* variable : {"WAYLAND_DISPLAY", "DISPLAY"}) {
+        const char* display = SDL_getenv(variable);
+        if (!display || !*display) continue;
+        named += (named.empty() ? "" : " or ") + std::string(variable) + '=' + display;
+    }
+    if (named.empty()) return "no display to open a window on (is DISPLAY or WAYLAND_DISPLAY set?)";
+    return "cannot open the display " + named;
 }
 
 SDL_Window* openWindow() {
@@ -64,7 +77,7 @@ SdlWindow::Video::Video() {
 
     if (!startVideo()) {
         SDL_Quit();
-        throw std::runtime_error("no display to open a window on (is DISPLAY or WAYLAND_DISPLAY set?)");
+        throw std::runtime_error(displayTrouble());
     }
     SDL_StopTextInput();  // or an input method would take the steering keys for its own
 }
@@ -77,13 +90,22 @@ SdlWindow::SdlWindow(const Assets& assets) : window(openWindow()) {
     activeRenderer = SdlRenderer::create(std::move(renderer), screen);
 
     SDL_SetWindowMinimumSize(window.get(), DesktopView.width, DesktopView.height);
-    SDL_SetWindowIcon(window.get(), decodePng(assets.get("icon/whiskerdash.png")).get());
+    SDL_SetWindowIcon(window.get(), decodePng(assets.get("icon/window.png")).get());
     SDL_ShowWindow(window.get());
 }
 
 void SdlWindow::rebuildRenderer() {
     activeRenderer.reset();
     activeRenderer = SdlRenderer::create(openRenderer(window.get()), screen);
+}
+
+void SdlWindow::toggleFullScreen() {
+    if (SDL_SetWindowFullscreen(window.get(), isFullScreen() ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP) != 0)
+        report(std::string("cannot switch full screen: ") + SDL_GetError());
+}
+
+bool SdlWindow::isFullScreen() const {
+    return (SDL_GetWindowFlags(window.get()) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
 }
 
 ScreenSize SdlWindow::size() const {

@@ -13,6 +13,10 @@ public:
     /// After the graphics device has been lost. Bitmaps upload themselves again as they are drawn.
     void rebuildRenderer();
 
+    /// Between the whole display and a window. Either way the picture keeps its proportions, with bars beside it.
+    void toggleFullScreen();
+    bool isFullScreen() const;
+
     ScreenSize size() const;
     /// From the window's coordinates to the screen's device pixels.
     Point toScreen(Point inWindow) const;

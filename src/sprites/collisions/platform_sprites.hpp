@@ -3,6 +3,9 @@
 #include "sprites/sprite_def.hpp"
 
 inline constexpr SpriteDef BluePlatformCollisionSprite{.clips = {{.prefix = "bluePlatformCollisionSpriteAnim_"}}};
+/// The blue platform's look in the woods, and by the sea.
+inline constexpr SpriteDef WoodPlatformCollisionSprite{.clips = {{.prefix = "woodPlatformCollisionSpriteAnim_"}}};
+inline constexpr SpriteDef DriftwoodPlatformCollisionSprite{.clips = {{.prefix = "driftwoodPlatformCollisionSpriteAnim_"}}};
 inline constexpr SpriteDef YellowPlatformCollisionSprite{.clips = {{.prefix = "yellowPlatformCollisionSpriteAnim_"}}};
 inline constexpr SpriteDef GreenPlatformCollisionSprite{.clips = {{.prefix = "greenPlatformCollisionSpriteAnim_"}}};
 

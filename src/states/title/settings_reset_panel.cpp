@@ -13,13 +13,17 @@ using StringsManager::GetString;
 SettingsResetPanel::SettingsResetPanel(int width, int height) : BluePanel(width, height) {
     const bool isSystemFont = Utils.EnableFontStrings;
     auto& explanation = emplace<GameTextArea>(GetString("reset_line_1"), TextType::TYPE_SMALL_WHITE, width - 32, true);
-    explanation.setPosition((width - explanation.WIDTH) / 2 + (isSystemFont ? 0 : 10),
+    // The pixel font's line sits a little right of the middle, where it leaves more than the body's margin beside it;
+    // a line as wide as the body stays in the middle.
+    const int centred = (width - explanation.WIDTH) / 2;
+    const int shifted = centred + 10;
+    const bool hasRoom = shifted + explanation.WIDTH < width - Margin;
+    explanation.setPosition(!isSystemFont && hasRoom ? shifted : centred,
                             truncToInt(height * (isSystemFont ? 0.15 : 0.1)) - explanation.HEIGHT / 2);
 
     auto& warning = emplace<GameText>(GetString("reset_line_0"));
     warning.setPosition(width / 2 - warning.WIDTH / 2, truncToInt(height * 0.4) - warning.HEIGHT / 2);
 
-    constexpr int Margin = 8;
     for (const bool isYes : {true, false}) {
         const char* key = isYes ? "yes" : "no";
         auto& button = emplace<TextButton>(GetString(key), (width - 22) / 2, truncToInt(height * 0.35));

@@ -53,6 +53,14 @@ TEST_F(TalkersTest, SomeLookAroundUnlessTheyWatchTheCat) {
     }
 }
 
+TEST_F(TalkersTest, TheTamedGoatHasLinesOfItsOwn) {
+    const NPC& goat = meet("TamedGoatScript", "goat_1");
+    EXPECT_EQ(goat.lineKey(), "npc_small_farmer_1");
+    placeHero(175, GroundY);
+    stepUntil([&] { return balloon() && balloon()->isWaitingForInput(); });
+    screenshot("goat");
+}
+
 TEST_F(TalkersTest, ARatingIsAskedForByOneVillagerUntilItIsGiven) {
     meet("SmallAcornScript1", "child_1");
     EXPECT_EQ(level->npcsManager->getRateMeNPC(), nullptr);

@@ -4,6 +4,8 @@
 #include "levels/backgrounds/backdrop_symbols.hpp"
 #include "levels/backgrounds/backgrounds_manager.hpp"
 #include "levels/backgrounds/elements/background_element.hpp"
+#include "levels/backgrounds/tile_types.hpp"
+#include "levels/tile_symbols.hpp"
 #include "support/level_test.hpp"
 #include "support/particles.hpp"
 
@@ -46,7 +48,7 @@ TEST_F(BackgroundTest, TheLevelPicksTheWorldAndItsSky) {
         int chapter;
         Color sky;
     } cases[] = {{8, 1, 0x97D5ED},  {9, 2, 0x97D5ED},  {21, 3, 0xC4EABE}, {22, 3, 0x694639}, {51, 3, 0xC4EABE},
-                 {55, 3, 0xC4EABE}, {30, 4, 0x2970CC}, {52, 4, 0xC2C3C7}, {48, 6, 0x454545}, {54, 6, 0xC4EABE}};
+                 {55, 3, 0xC4EABE}, {30, 4, 0x2970CC}, {52, 4, 0xC2C3C7}, {48, 6, 0x283D31}, {54, 6, 0xC4EABE}};
     for (const auto& [number, chapter, sky] : cases) {
         enter(number);
         EXPECT_EQ(Utils.CurrentChapter, chapter) << number;
@@ -189,6 +191,30 @@ TEST_F(BackgroundTest, OneQuarterMakesAWholeOrnamentBehindTheEntities) {
     const Tiles tiles(records);
     EXPECT_EQ(boxesOf("wood_tile_22"_sprites, *Utils.backWorld),
               (std::vector<Rect>{{200, 100, 32, 32}, {232, 100, 32, 32}, {232, 132, 32, 32}, {200, 132, 32, 32}}));
+}
+
+TEST_F(BackgroundTest, EveryTileOfTheLayoutsIdsHasAPictureOnItsLayer) {
+    for (int type = 0; type < 320; ++type) EXPECT_TRUE(findTileType(type)) << type;
+
+    // Some pictures serve two types, on either layer; their symbols keep their ids.
+    enter(1);
+    const struct {
+        const char* symbol;
+        int type;
+        Picture picture;
+        const Container* layer;
+    } cases[] = {
+        {"WaterTile24", 112, "water_tile_24"_sprites, Utils.backWorld},
+        {"IceTile6", 175, "water_tile_24"_sprites, Utils.topWorld},
+        {"TempleTile8", 299, "temple_tile_8"_sprites, Utils.topWorld},
+        {"TempleTile9", 300, "temple_tile_9"_sprites, Utils.topWorld},
+    };
+    for (const auto& [symbol, type, picture, layer] : cases) {
+        EXPECT_EQ(getTileId(symbol), type);
+        const TileRecord record{type, 40, 60, 16, 16};
+        const Tiles tiles({&record, 1});
+        EXPECT_EQ(boxesOf(picture, *layer).size(), 1U) << symbol;
+    }
 }
 
 }  // namespace

@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <cmath>
 #include <map>
 #include <string>
 #include <vector>
@@ -78,6 +79,23 @@ protected:
 
     BellItem* bell() const { return level->itemsManager->items.last<BellItem>(); }
 };
+
+TEST_F(CometRainTest, TheLeadInQuakesHarderInThreeStepsOfTheirOwn) {
+    startField();
+    run(RIGHT);
+    stepUntil([&] { return level->isInCutscene(); });
+    release(RIGHT);
+    int walked = 0;
+    // The first update of each power, counted from the end of the walk. A shake dies away between its renewals.
+    std::map<int, int> quakes;
+    const int last = playCutscene([&](int update) {
+        if (!walked && !level->rightPressed) walked = update;
+        const int power = static_cast<int>(std::ceil(camera().shakePower()));
+        if (walked && power > 0 && !quakes.contains(power)) quakes[power] = update - walked;
+    });
+    EXPECT_EQ(quakes, (std::map<int, int>{{1, 31}, {2, 61}, {6, 121}}));
+    EXPECT_EQ(last - walked, 151);
+}
 
 TEST_F(CometRainTest, TheCatWaitsOutTheRainInTheFieldsCornerAndGoesOnWithTheFlowersBell) {
     startField();

@@ -81,6 +81,29 @@ TEST_F(IceDragonTest, TheStartCutsceneWallsTheCatInFliesTheDragonInAndLetsItThro
     EXPECT_EQ(stepUntil([&] { return dragon()->isIn(EnemyState::Standing); }), 12);
 }
 
+TEST_F(IceDragonTest, TheDragonBeatsItsWingsFiveTimesOnItsWayInAndTheCatIsHeldThroughout) {
+    startArena();
+    placeHero(2404, 192);
+    step();
+    ASSERT_TRUE(level->isInCutscene());
+    std::vector<int> wings;
+    const int last = playCutscene([&](int update) {
+        if (timesPlayed("wing") > std::ssize(wings)) wings.push_back(update);
+        if (update == 200) {
+            EXPECT_EQ(hero().xPos, 2404);
+            // Pushed deep into the arena and sent on, the cat is back at the edge in the next update, and let go.
+            placeHero(2500, 192);
+            hero().LOCK_SPEED = RIGHT;
+        }
+        if (update == 201) {
+            EXPECT_EQ(hero().xPos, 2416);
+            EXPECT_FALSE(hero().LOCK_SPEED);
+        }
+    });
+    EXPECT_EQ(wings, (std::vector{139, 164, 189, 214, 239}));
+    EXPECT_EQ(last, 328);
+}
+
 TEST_F(IceDragonTest, ItsOwnSnowballBeatsItAfterAMinuteOfFlightAndTheArenaOpens) {
     startFight();
     placeHero(2420, 192);

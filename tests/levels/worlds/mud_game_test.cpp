@@ -1,6 +1,8 @@
 #include <algorithm>
 #include <set>
 
+#include <gmock/gmock.h>
+
 #include "levels/cameras/world6_cameras.hpp"
 #include "levels/cutscenes/cutscenes_manager.hpp"
 #include "levels/cutscenes/mud_cutscene.hpp"
@@ -88,6 +90,25 @@ TEST_F(MudGameTest, TheFirstPrizeTakenEndsTheGameButAnEarlierCoinDoesNot) {
         stepUntil([&] { return hero().xPos > 700; });
         EXPECT_TRUE(camera().getCameraRect().contains(hero().position()));
     }
+}
+
+TEST_F(MudGameTest, TheBalloonFadesInAndOutAStepEveryFifthUpdate) {
+    const Handle<const MudCutscene> show = &start();
+    // Counted from the update in which the last stack stops.
+    int sunk = 0;
+    double alpha = 0;
+    std::vector<int> fades;
+    std::vector<double> alphas;
+    const int last = playCutscene([&](int update) {
+        if (!sunk && timesPlayed("red_platform") > 0) sunk = update;
+        if (show && show->balloonAlpha() != alpha) {
+            fades.push_back(update - sunk);
+            alphas.push_back(alpha = show->balloonAlpha());
+        }
+    });
+    EXPECT_EQ(fades, (std::vector{5, 10, 15, 20, 84, 89}));
+    EXPECT_THAT(alphas, testing::Pointwise(testing::DoubleNear(1e-9), std::vector{0.3, 0.6, 0.9, 1.0, 0.5, 0.0}));
+    EXPECT_EQ(last - sunk, 90);
 }
 
 TEST_F(MudGameTest, WithoutTheIslanderThePrizesComeAllTheSame) {

@@ -93,4 +93,25 @@ TEST_F(SnowmenGameTest, SnowmenBowledOverBeforeTheShowAreJudgedByTheirFaces) {
     EXPECT_EQ(bell(), nullptr);
 }
 
+TEST_F(SnowmenGameTest, EachFaceTakesSeventyUpdatesAfterTheShakeOfThePot) {
+    for (const bool startsOnTheMark : {false, true}) {
+        startField();
+        walkIntoCutscene();
+        // A cat whose centre is just on the mark still takes a step: the walk ends only once it is past.
+        if (startsOnTheMark) placeHero(SnowmenCutscene::ShowCentre - hero().WIDTH / 2, hero().yPos);
+        int walked = 0;
+        std::vector<int> sounds;
+        const int last = playCutscene([&](int update) {
+            if (!walked && !level->rightPressed) walked = update;
+            if (timesPlayed("red_platform") > std::ssize(sounds)) sounds.push_back(update - walked);
+        });
+        EXPECT_EQ(hero().centre().x, SnowmenCutscene::ShowCentre);
+        if (startsOnTheMark) EXPECT_GT(walked, 1);
+        // The pot's shake sounds first; each rise sounds in its first update.
+        ASSERT_GE(sounds.size(), 4u);
+        EXPECT_EQ(std::vector(sounds.end() - 4, sounds.end()), (std::vector{152, 222, 292, 362}));
+        EXPECT_EQ(last - walked, 432);
+    }
+}
+
 }  // namespace

@@ -150,15 +150,21 @@ TEST_F(GiantEyeTest, AtTheHallsEndItBreaksApartAndTheSceneEndsWhenItIsGone) {
     EXPECT_FALSE(Utils.NoMusicBeingPlayed);
 }
 
-TEST_F(GiantEyeTest, TheHallsEndWaitsForTheEyeToWake) {
+TEST_F(GiantEyeTest, TheHallsEndIsReachedByPlaceAloneInItsUpdate) {
+    // Above the lair, so the eye never wakes.
     Utils.CurrentLevel = 48;
     std::vector<std::string> rows(64, std::string(250, '.'));
-    rows[3][240] = 'C';
+    rows[3][200] = 'C';
     rows[4] = std::string(250, '#');
     startPlan(TestLayout(rows), planOf(48));
     step(10);
+    placeHero(3735, 48);
+    step();
     EXPECT_TRUE(level->isPlaying());
     EXPECT_TRUE(eye()->isIn(GiantEyeEnemy::Sleeping));
+    placeHero(3736, 48);
+    step();
+    EXPECT_TRUE(level->isInCutscene());
 }
 
 }  // namespace

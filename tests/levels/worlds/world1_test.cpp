@@ -4,6 +4,8 @@
 #include "levels/collisions/blocks/block_collision.hpp"
 #include "levels/collisions/blocks/pot_collision.hpp"
 #include "levels/collisions/collisions_manager.hpp"
+#include "levels/cutscenes/cutscenes_manager.hpp"
+#include "levels/cutscenes/three_pots_cutscene.hpp"
 #include "levels/items/collectibles.hpp"
 #include "levels/items/items_manager.hpp"
 #include "levels/layout_file.hpp"
@@ -117,6 +119,47 @@ TEST_F(WoodsTest, TheElderOpensTheWallForGoodEvenIfABrickIsMissing) {
     step(2);
     EXPECT_TRUE(level->isPlaying());
     EXPECT_TRUE(all<SmallBrickCollision>().empty());
+}
+
+TEST_F(WoodsTest, TheElderSpeaksAfterThirtyUpdatesAndTheBricksBurstTenApart) {
+    visit(5, "Map1_5");
+    placeHero(930, 144);
+    step();
+    ASSERT_TRUE(level->isInCutscene());
+    int opened = 0;
+    // Counted from the update in which the last balloon closed.
+    int closed = 0;
+    bool wasOpen = false;
+    std::vector<int> bursts;
+    const int last = playCutscene([&](int update) {
+        const bool isOpen = balloon() != nullptr;
+        if (isOpen && !opened) opened = update;
+        if (wasOpen && !isOpen) closed = update;
+        wasOpen = isOpen;
+        if (3 - std::ssize(all<SmallBrickCollision>()) > std::ssize(bursts)) bursts.push_back(update - closed);
+    });
+    EXPECT_EQ(opened, 32);
+    EXPECT_EQ(bursts, (std::vector{30, 40, 50}));
+    EXPECT_EQ(last - closed, 71);
+}
+
+TEST_F(WoodsTest, EachNewLayoutOfThePotsIsDrawnAsThePauseBeforeItsHopEnds) {
+    visit(49, "Map1_9");
+    walkIntoCutscene();
+    const Handle<const ThreePotsCutscene> show =
+        dynamic_cast<const ThreePotsCutscene*>(level->cutscenesManager->getCurrentCutscene());
+    ASSERT_TRUE(show);
+    int layout = show->layout();
+    std::vector<int> drawn;
+    std::vector<int> hops;
+    playCutscene([&](int update) {
+        if (show && show->layout() != layout) drawn.push_back(update), layout = show->layout();
+        if (timesPlayed("red_platform") > std::ssize(hops)) hops.push_back(update);
+    });
+    // A hop sounds in its first update, the one after it was set up.
+    ASSERT_EQ(hops.size(), 7u);
+    ASSERT_EQ(drawn.size(), 6u);
+    for (std::size_t hop = 1; hop < hops.size(); ++hop) EXPECT_EQ(hops[hop] - drawn[hop - 1], 2) << hop;
 }
 
 TEST_F(WoodsTest, AWrongPotCostsTheBellAndStillFreesTheView) {

@@ -1,5 +1,7 @@
 #include "assetc/art/icon.hpp"
 
+#include <utility>
+
 #include "assetc/art/library.hpp"
 #include "assetc/art/png.hpp"
 #include "assetc/common/files.hpp"
@@ -8,8 +10,10 @@ namespace assetc::art {
 
 void compileIcon(const std::filesystem::path& source, const std::filesystem::path& output) {
     Library library = Library::load(source);
-    Drawing& icon = library.findDrawing("icon.application", library.sharedScope());
-    writeFile(output / "whiskerdash.png", encodePng(library.pictureOf(icon)));
+    for (const auto& [part, file] : {std::pair{"icon.application", "whiskerdash.png"}, {"icon.window", "window.png"}}) {
+        Drawing& icon = library.findDrawing(part, library.sharedScope());
+        writeFile(output / file, encodePng(library.pictureOf(icon)));
+    }
 }
 
 }  // namespace assetc::art

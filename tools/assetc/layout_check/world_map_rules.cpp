@@ -44,7 +44,12 @@ std::vector<std::string> checkWorldMap(const CompiledLayout& layout) {
     std::vector<std::string> faults;
     MapLoader map;
     for (auto source = layout.sources.begin(); const LayoutSymbol& symbol : layout.clip.children) {
-        if (!map.read(symbol)) faults.push_back(*source + ": no symbol of the world map, or of no level");
+        const MapLoader::Reading reading = map.read(symbol);
+        if (reading != MapLoader::Reading::Recorded) {
+            faults.push_back(*source + ": " + symbol.symbolClass + " at " + describe(Point{symbol.x, symbol.y}) +
+                             (reading == MapLoader::Reading::UnknownSymbol ? ": the world map knows no such symbol"
+                                                                           : ": names no level"));
+        }
         ++source;
     }
     for (int level = 1; level <= LevelCount; ++level) checkLevel(map, level, layout.file, faults);

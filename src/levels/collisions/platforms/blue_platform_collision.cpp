@@ -2,9 +2,11 @@
 
 #include "levels/collisions/collisions_manager.hpp"
 #include "levels/level.hpp"
+#include "levels/level_numbers.hpp"
 #include "sound_system.hpp"
 #include "sprites/collisions/platform_sprites.hpp"
 #include "sprites/game_sprite.hpp"
+#include "utils.hpp"
 
 namespace {
 
@@ -15,10 +17,18 @@ constexpr int GoneFrames = 120;
 constexpr int FadeStepFrames = 3;
 constexpr double FadeStep = 0.3;
 
+/// Brittle crystal belongs to the cold; the woods and the coast have old wood that cracks under a cat.
+const SpriteDef& lookIn(int level) {
+    const int world = isRealLevel(level) ? worldOf(level) : 0;
+    if (world == 1) return WoodPlatformCollisionSprite;
+    if (world == 2) return DriftwoodPlatformCollisionSprite;
+    return BluePlatformCollisionSprite;
+}
+
 }  // namespace
 
 BluePlatformCollision::BluePlatformCollision(Level& level, double x, double y)
-    : PlatformCollision(level, x, y, BluePlatformCollisionSprite, ContactBox) {}
+    : PlatformCollision(level, x, y, lookIn(Utils.CurrentLevel), ContactBox) {}
 
 void BluePlatformCollision::update() {
     switch (phase) {
