@@ -128,7 +128,7 @@ constexpr TileRun Runs[] = {
     {346, 347, "temple", 28, Front},
     {340, 341, "water", 31, Front},
     {348, 355, "lava", 21, Front},
-    {356, 361, "lava", 29, Back},
+    {356, 362, "lava", 29, Back},
 };
 
 struct TilePivot {
