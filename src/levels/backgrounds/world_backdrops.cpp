@@ -40,13 +40,16 @@ struct Place {
 constexpr Place Mine{22, 23, {.sky = 0x694639, .weather = Weather::Rockfall}};
 constexpr Place IceCaves{30, 32, {.sky = 0x2970CC, .weather = Weather::Snow}};
 constexpr Place CastleTown{37, 37, withLowHorizon(LavaBackground)};
-constexpr Place Volcano{39, 40, {.sky = LavaBackground.sky, .skyPulses = true, .weather = Weather::Embers}};
+constexpr Place Volcano{39, 39, {.sky = LavaBackground.sky, .skyPulses = true, .weather = Weather::Embers}};
+/// The crater's rim is open to the sky: ash clouds drift under the ceiling of ash, lit rose by the fire below.
+constexpr Place Crater{
+    40, 40, {.sky = 0xA8788E, .clouds = AshClouds, .cloudBase = "lava_cloud_2"_background, .weather = Weather::Embers}};
 constexpr Place Temple{46, 48, {.sky = 0x283D31}};
 
 }  // namespace
 
 WorldBackdrop worldBackdropOf(int chapter, int level) {
-    for (const Place& place : {Mine, IceCaves, CastleTown, Volcano, Temple}) {
+    for (const Place& place : {Mine, IceCaves, CastleTown, Volcano, Crater, Temple}) {
         if (level >= place.firstLevel && level <= place.lastLevel) return place.backdrop;
     }
     return ByChapter[chapter - 1];

@@ -71,6 +71,14 @@ TEST_F(BackgroundTest, TheVolcanoPulsesEveryEightyFrames) {
     }
 }
 
+// The crater's rim is under open sky: a sky that flashed through its clouds would show as flat colour.
+TEST_F(BackgroundTest, TheCratersRimHasASteadySkyBehindDriftingClouds) {
+    enter(40);
+    const Color sky = stage.clearColor;
+    for (int frame = 0; frame < 100; frame += 5, step(5)) ASSERT_EQ(stage.clearColor, sky) << frame;
+    EXPECT_FALSE(boxesOf("lava_cloud_1"_background, *Utils.backgroundWorld).empty());
+}
+
 TEST_F(BackgroundTest, CloudsSpanTheScreenHoweverLongTheyDrift) {
     for (const auto& [number, cloud] : {std::pair{9, "sea_cloud_2"_background}, {33, "lava_cloud_1"_background}}) {
         enter(number);
