@@ -44,6 +44,8 @@ inline constexpr BackdropSymbol Rows[] = {
     {"BackgroundTree12", "background_tree_4", Far, Stretched},
     {"BackgroundTree13", "background_tree_5", Far},
     {"BackgroundTree14", "background_tree_6", Far},
+    {"BackgroundTree15", "background_tree_7", Far},
+    {"BackgroundTree16", "background_tree_8", Far, Stretched},
     {"BackgroundCanopyEnd", "canopy_end", Near},
     {"BackgroundToadstoolHouse", "toadstool_house", Near},
     {"BackgroundAcornHouse", "acorn_house", Near},
