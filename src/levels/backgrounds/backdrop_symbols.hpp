@@ -86,6 +86,7 @@ inline constexpr BackdropSymbol Rows[] = {
     {"BackgroundSnowSky", "background_snow_13", Far},
     {"BackgroundSnowHighSky", "background_snow_14", Far, Stretched},
     {"BackgroundSnowHaze", "background_snow_15", Far},
+    {"BackgroundSnowFoothills", "background_snow_16", Far},
     {"LavaBackground1", "lava_background_1", Far},
     {"LavaBackground2", "lava_background_2", Far},
     {"LavaBackground3", "lava_background_3", Near, Stretched},
