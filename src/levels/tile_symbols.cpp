@@ -35,7 +35,7 @@ constexpr TileRun TileRuns[] = {
     {"SnowTile", 19, 21, 323},   {"JungleTile", 26, 29, 326}, {"TempleTile", 22, 24, 330},
     {"IceTile", 25, 28, 333},   {"CanyonTile", 35, 37, 337},
     {"WaterTile", 31, 32, 340},  {"CanyonTile", 38, 38, 342},
-    {"TempleTile", 25, 27, 343}, {"TempleTile", 28, 29, 346},
+    {"TempleTile", 25, 27, 343}, {"TempleTile", 28, 29, 346}, {"WaterTile", 33, 33, 348},
 };
 
 /// The same runs by family, as every symbol of a level is looked up here.

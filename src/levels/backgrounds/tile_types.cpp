@@ -127,6 +127,7 @@ constexpr TileRun Runs[] = {
     {343, 345, "temple", 25, Back},
     {346, 347, "temple", 28, Front},
     {340, 341, "water", 31, Front},
+    {348, 348, "water", 33, Back},
 };
 
 struct TilePivot {
