@@ -129,6 +129,7 @@ constexpr TileRun Runs[] = {
     {340, 341, "water", 31, Front},
     {348, 355, "lava", 21, Front},
     {356, 362, "lava", 29, Back},
+    {363, 363, "water", 33, Back},
 };
 
 struct TilePivot {
