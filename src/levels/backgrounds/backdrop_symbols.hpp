@@ -98,6 +98,8 @@ inline constexpr BackdropSymbol Rows[] = {
     {"BackgroundLavaRidge", "lava_ridge_1", Near},
     {"BackgroundLavaCrag", "lava_crag_1", Near},
     {"BackgroundLavaLake", "lava_lake_1", Near},
+    {"BackgroundLavaArch1", "lava_arch_1", Near},
+    {"BackgroundLavaArch2", "lava_arch_2", Near},
     {"BackgroundLavaCastle", "lava_castle_1", Near, Fixed},
     {"JungleBackground7", "jungle_7", Far, Stretched},
     {"JungleBackground8", "jungle_8", Far, Stretched},
