@@ -109,6 +109,8 @@ enum class DecorationType {
     ShopLight,
     ShopBanner,
     SnowmanMinigame,
+    /// A great crystal on a cave wall, behind the cat, that glints like the small ones.
+    WallCrystal,
 };
 
 enum class ItemType {

@@ -100,11 +100,40 @@ TEST(Art, FaultsNameTheirFileAndLine) {
         {"frame f; disc 1,1", "a.art:1: expected: disc X,Y RADIUS COLOURS"},
         {"frame f\n    fill r\n  fill g", "a.art:3: the indentation"},
         {"colour r 123456", "a.art:1: the letter 'r' already stands"},
+        {"", "a.art: the file is empty"},
+        {"# only a note\n\n", "a.art: the file is empty"},
     };
     for (const auto& fault : cases) {
         const auto compile = [&] { render({{"a.art", fault.first}}); };
         EXPECT_THAT(compile, testing::ThrowsMessage<SourceError>(testing::StartsWith(fault.second)));
     }
+}
+
+TEST(Art, RefusesWhatNestsTooDeepForItsStack) {
+    std::string longLine = "frame f 1x1";
+    for (int i = 0; i < 10'000; ++i) longLine += "; dot 0,0 r";
+    std::string deepBlock = "frame f 1x1\n";
+    for (int i = 1; i < 100; ++i) deepBlock += std::string(2 * i, ' ') + (i % 2 ? "if 1\n" : "set v 1\n");
+    std::string deepParts;
+    for (int i = 0; i < 10'000; ++i) deepParts += "part p" + std::to_string(i) + "; p" + std::to_string(i + 1) + "\n";
+    deepParts += "part p10000; dot 0,0 r\n";
+    std::string deepTemplate = "def t";
+    for (int i = 0; i < 60; ++i) deepTemplate += "; set v" + std::to_string(i) + " 0";
+    deepTemplate += "; t\nframe f; t\n";
+    const std::pair<std::string, std::string> cases[] = {
+        {longLine, "a.art:1: steps nest more than 64"},
+        {deepBlock, "a.art:65: steps nest more than 64"},
+        {deepParts, "a.art:64: 'p64' lies more than 64 parts deep"},
+        {deepTemplate, "a.art:1: steps nest more than 200 deep here, through templates and parts"},
+    };
+    for (const auto& [source, message] : cases) {
+        const auto compile = [&] { render({{"a.art", source}}); };
+        EXPECT_THAT(compile, testing::ThrowsMessage<SourceError>(testing::StartsWith(message)));
+    }
+    // As deep as the art goes, and more, is drawn.
+    std::string deepEnough = "frame f 1x1";
+    for (int i = 0; i < 40; ++i) deepEnough += "; set v" + std::to_string(i) + " 0";
+    EXPECT_EQ(render({{"a.art", deepEnough + "; dot $v39,0 r"}}), "f:r");
 }
 
 TEST(Art, TheGameFindsPackedFramesTrimmedPaddedAndShared) {

@@ -175,6 +175,10 @@ TEST(LayoutCheck, RefusesWhatWouldBreakTheLevel) {
         {"", sound + named("GateScript", "gate_1_2", 208) + named("LeverLeftScript", "lever_1", 160), "can never open"},
         {box("YellowPlatformScript", 200, 100), sound, "YellowPlatformScript at (200, 100): needs a path"},
         {"", sound + named("GoatScript1", "path 400 500", 200), "GoatScript1 at (200, 176): needs a path"},
+        {"<object type='YellowPlatformScript' name='path 0 50' x='1e30' y='100'/>\n", sound,
+         "TestMap.tmx:3: YellowPlatformScript at (1e+30, 100): lies outside the map, which is 640 by 224 pixels"},
+        {box("CoinScript", -100, 100, 50, 16), sound, "CoinScript at (-100, 100): lies outside the map"},
+        {box("CoinScript", 300, 260), sound, "CoinScript at (300, 260): lies outside the map"},
     };
     for (const auto& [placed, standing, message, map] : cases) {
         EXPECT_THAT(checkLayout(compile(Floor + placed, standing, map)), Contains(HasSubstr(message)));

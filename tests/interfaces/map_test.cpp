@@ -258,6 +258,28 @@ TEST_F(WorldMapTest, ASpotOfADrawnLevelHoldsACoinWhenItsDrawIsOverThreeQuarters)
     EXPECT_EQ(placed, (std::vector<Point>{{100, 150}}));
 }
 
+TEST_F(WorldMapTest, ALevelDrawnTwiceIsDrawnAgainFromAllTheSpots) {
+    earn(5);
+    earn(6);
+    MapLoader loader;
+    for (const auto [level, x] : {std::pair{5, 100.0}, {5, 200.0}, {6, 300.0}, {6, 400.0}}) {
+        loader.mapCoins.push_back({level, {x, 150}});
+    }
+    Container top;
+    Utils.topWorld = &top;
+    MapParticlesManager particles;
+    // Two levels are wanted: level 5, level 5 again, then the last spot's level 6; then the four spots draw in turn,
+    // and the coin draws the wait for its first glint.
+    platform.device.queueRandom({0, 0.1, 0.9, 0.2, 0.2, 0.2, 0.9, 0.5});
+    std::vector<Point> placed;
+    {
+        const MapCoins coins(loader, particles);
+        for (const MapCoin& coin : coins.all()) placed.push_back(coin.position);
+    }
+    Utils.topWorld = nullptr;
+    EXPECT_EQ(placed, (std::vector<Point>{{400, 150}}));
+}
+
 TEST_F(WorldMapTest, ALostContextClosesTheShopAndPausesALittleLater) {
     revealUpTo(1);
     visit();

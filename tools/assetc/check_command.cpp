@@ -3,6 +3,7 @@
 #include <iostream>
 #include <stdexcept>
 
+#include "assetc/art/library.hpp"
 #include "assetc/check/picture_check.hpp"
 #include "assetc/layout_check/layout_check.hpp"
 #include "platform/assets.hpp"
@@ -14,11 +15,25 @@ namespace {
 
 using Faults = std::vector<std::string>;
 
+/// Reads the art sources, not the built atlases, to tell where each picture is drawn.
+PictureSources readPictureSources(Faults& faults) {
+    try {
+        return art::Library::load(std::filesystem::proximate(ASSETS_SOURCE_DIR "/art")).sourceFiles();
+    } catch (const std::runtime_error& error) {
+        faults.emplace_back(error.what());
+        return {};
+    }
+}
+
 Faults checkAtlases(const Assets& assets) {
     TextureManager::Init(assets);
     const Catalogue catalogue = gameCatalogue();
     std::cout << "Checking " << catalogue.sprites.size() << " sprites and " << catalogue.stills.size() << " stills\n";
-    return checkPictures(catalogue, TextureManager::GetAtlas);
+    Faults faults;
+    const PictureSources sources = readPictureSources(faults);
+    const Faults pictures = checkPictures(catalogue, TextureManager::GetAtlas, sources);
+    faults.insert(faults.end(), pictures.begin(), pictures.end());
+    return faults;
 }
 
 /// The maps are read from their sources, so that a designer need not build between two checks.

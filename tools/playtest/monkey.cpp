@@ -8,6 +8,7 @@
 #include "entities/hero.hpp"
 #include "levels/level.hpp"
 #include "playtest/hands.hpp"
+#include "playtest/lockup.hpp"
 #include "playtest/lookout.hpp"
 #include "playtest/moves.hpp"
 #include "playtest/session.hpp"
@@ -19,8 +20,6 @@ namespace playtest {
 
 namespace {
 
-/// The longest cutscene, with a monkey tapping through its balloons, is well short of this.
-constexpr int LongestBlock = 120 * FramesPerSecond;
 /// So that a cat that has got itself into a corner does not use up the run.
 constexpr int LongestVisit = 180 * FramesPerSecond;
 /// The slowest fade takes well under a second.
@@ -43,9 +42,10 @@ private:
         for (; session.frame() < options.frames; ++visits) {
             Utils.Slot = anySave();
             session.enterLevel(options.level);
-            blockedFrames = 0;
+            lockup = {};
             const int end = std::min(options.frames, session.frame() + LongestVisit);
-            while (session.level() && session.frame() < end) act();
+            while (session.level() && session.frame() < end)
+                lockup.isSuspected() ? lockup.leave(session, hands) : act();
             hands.hold(std::nullopt);
         }
         return visits;
@@ -57,14 +57,18 @@ private:
         while (session.frame() < options.frames) {
             Utils.Slot = anySave();
             session.boot();
-            blockedFrames = 0;
+            lockup = {};
             const int end = std::min(options.frames, session.frame() + 4 * LongestVisit);
             bool wasInLevel = false;
             while (session.frame() < end) {
                 const bool isInLevel = session.level() != nullptr;
                 visits += isInLevel && !wasInLevel ? 1 : 0;
                 wasInLevel = isInLevel;
-                isInLevel ? act() : wander();
+                if (lockup.isSuspected()) {
+                    lockup.leave(session, hands);
+                } else {
+                    isInLevel ? act() : wander();
+                }
             }
             hands.hold(std::nullopt);
         }
@@ -154,6 +158,8 @@ private:
         fadeFrames = session.game().fade() ? fadeFrames + 1 : 0;
         if (fadeFrames > LongestFade) fail("a fade has not ended for ten seconds");
         lookout.observe(session);
+        lockup.observe(session);
+        if (const auto fault = lockup.fault()) fail(*fault);
         const Level* level = session.level();
         if (!level) return;
         std::vector<Thing> things = thingsIn(*level);
@@ -162,9 +168,6 @@ private:
             if (std::isnan(thing.position.x + thing.position.y))
                 fail("the position of a " + kindOf(*thing.type) + " is no number");
         }
-        const bool isBlocked = level->isInputBlocked() || Utils.FreezeOn || Utils.isPanelOn();
-        blockedFrames = isBlocked ? blockedFrames + 1 : 0;
-        if (blockedFrames > LongestBlock) fail("the controls have not come back for two minutes");
     }
 
     [[noreturn]] void fail(const std::string& reason) const {
@@ -176,7 +179,7 @@ private:
     Hands hands{session, options};
     std::mt19937 luck;
     Lookout lookout;
-    int blockedFrames = 0;
+    Lockup lockup;
     int fadeFrames = 0;
 
 public:

@@ -22,7 +22,8 @@ constexpr double CoinThreshold = 75;
 constexpr int LongestFirstWait = 3;
 constexpr int LongestWait = 2;
 
-/// One level for every two spots of the earned levels. A level with more spots is the likelier.
+/// One level for every two spots of the earned levels. A level with more spots is the likelier; a level drawn twice
+/// is drawn again, so each draw is from all the spots.
 std::set<int> drawLevels(const std::vector<MapLoader::Spot>& spots) {
     std::vector<int> candidates;
     for (const MapLoader::Spot& spot : spots) {
@@ -30,11 +31,7 @@ std::set<int> drawLevels(const std::vector<MapLoader::Spot>& spots) {
     }
     const std::size_t wanted = std::min(candidates.size() / 2, std::set(candidates.begin(), candidates.end()).size());
     std::set<int> drawn;
-    while (drawn.size() < wanted) {
-        const int level = candidates[randomInt(static_cast<int>(candidates.size()))];
-        drawn.insert(level);
-        std::erase(candidates, level);
-    }
+    while (drawn.size() < wanted) drawn.insert(candidates[randomInt(static_cast<int>(candidates.size()))]);
     return drawn;
 }
 

@@ -127,6 +127,9 @@ constexpr TileRun Runs[] = {
     {343, 345, "temple", 25, Back},
     {346, 347, "temple", 28, Front},
     {340, 341, "water", 31, Front},
+    {348, 355, "lava", 21, Front},
+    {356, 362, "lava", 29, Back},
+    {363, 363, "water", 33, Back},
 };
 
 struct TilePivot {

@@ -77,7 +77,8 @@ void SeaLightDecoration::update() {
 }
 
 GlintingDecoration::GlintingDecoration(Level& level, const DecorationRecord& record)
-    : Decoration(level, record), isCrystal(record.type == DecorationType::Crystal) {
+    : Decoration(level, record),
+      isCrystal(record.type == DecorationType::Crystal || record.type == DecorationType::WallCrystal) {
     if (isCrystal) pause();
 }
 

@@ -92,6 +92,7 @@ inline constexpr DecorationKind Rows[] = {
      .mirror = InHeight},
     {.type = DecorationType::TorchStand, .sprite = &TorchStandDecorationSprite, .layer = Back},
     {.type = DecorationType::Crystal, .sprite = &CrystalDecorationSprite, .variant = ClipFrom1},
+    {.type = DecorationType::WallCrystal, .sprite = &WallCrystalDecorationSprite, .layer = Back},
     {.type = DecorationType::BurnedFlowerBase, .sprite = &BurnedFlowerBaseDecorationSprite},
     {.type = DecorationType::LavaSpike,
      .sprite = &LavaSpikeDecorationSprite,

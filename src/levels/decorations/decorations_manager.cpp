@@ -19,7 +19,8 @@ std::unique_ptr<Decoration> makeDecoration(Level& level, const DecorationRecord&
         case Minecart: return std::make_unique<MinecartDecoration>(level, record);
         case SeaLight: return std::make_unique<SeaLightDecoration>(level, record);
         case SmallIcycle:
-        case Crystal: return std::make_unique<GlintingDecoration>(level, record);
+        case Crystal:
+        case WallCrystal: return std::make_unique<GlintingDecoration>(level, record);
         default: return std::make_unique<Decoration>(level, record);
     }
 }

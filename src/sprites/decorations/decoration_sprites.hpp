@@ -127,6 +127,9 @@ inline constexpr SpriteDef CrystalDecorationSprite{
     .clips = {{.prefix = "crystalDecoration1SpriteAnim_", .durations = {1, 0.1, 0.1, 0.1}, .end = ClipEnd::Once},
               {.prefix = "crystalDecoration2SpriteAnim_", .durations = {1, 0.1, 0.1, 0.1}, .end = ClipEnd::Once},
               {.prefix = "crystalDecoration3SpriteAnim", .durations = {1, 0.1, 0.1, 0.1}, .end = ClipEnd::Once}}};
+inline constexpr SpriteDef WallCrystalDecorationSprite{
+    .offset = {-12, -19},
+    .clips = {{.prefix = "wallCrystalDecorationSpriteAnim_", .durations = {1, 0.1, 0.1, 0.1}, .end = ClipEnd::Once}}};
 enum class MinecartClip { Still = 1, FirstGlow };
 inline constexpr SpriteDef MinecartDecorationSprite{
     .clips = {{.prefix = "minecartDecorationSpriteStandAnim_a", .durations = {0.2}, .end = ClipEnd::Once},

@@ -48,7 +48,7 @@ TEST_F(BackgroundTest, TheLevelPicksTheWorldAndItsSky) {
         int chapter;
         Color sky;
     } cases[] = {{8, 1, 0x97D5ED},  {9, 2, 0x97D5ED},  {21, 3, 0xC4EABE}, {22, 3, 0x694639},
-                 {23, 3, 0xC4EABE}, {24, 3, 0x694639}, {51, 3, 0xC4EABE}, {55, 3, 0xC4EABE},
+                 {23, 3, 0xC4EABE}, {24, 3, 0xC4EABE}, {51, 3, 0xC4EABE}, {55, 3, 0xC4EABE},
                  {30, 4, 0x2970CC}, {52, 4, 0xC2C3C7}, {48, 6, 0x283D31}, {54, 6, 0xC4EABE}};
     for (const auto& [number, chapter, sky] : cases) {
         enter(number);
@@ -70,6 +70,14 @@ TEST_F(BackgroundTest, TheVolcanoPulsesEveryEightyFrames) {
         step(until - std::exchange(frame, until));
         EXPECT_EQ(stage.clearColor, sky) << until;
     }
+}
+
+// The crater's rim is under open sky: a sky that flashed through its clouds would show as flat colour.
+TEST_F(BackgroundTest, TheCratersRimHasASteadySkyBehindDriftingClouds) {
+    enter(40);
+    const Color sky = stage.clearColor;
+    for (int frame = 0; frame < 100; frame += 5, step(5)) ASSERT_EQ(stage.clearColor, sky) << frame;
+    EXPECT_FALSE(boxesOf("lava_cloud_1"_background, *Utils.backgroundWorld).empty());
 }
 
 TEST_F(BackgroundTest, CloudsSpanTheScreenHoweverLongTheyDrift) {

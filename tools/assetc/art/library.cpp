@@ -14,6 +14,8 @@ namespace assetc::art {
 namespace {
 
 constexpr std::size_t Letters = 26;
+/// Parts are made of parts a few deep; this bound keeps the compiler's stack far from its end.
+constexpr int DeepestParts = 64;
 
 /// "a", "b"..., or "aa", "ab"... in a long clip, so that name order is play order.
 std::string frameLetters(std::size_t index, std::size_t count) {
@@ -209,13 +211,20 @@ void Library::add(Drawing drawing) {
 const Picture& Library::pictureOf(Drawing& drawing) {
     if (drawing.picture) return *drawing.picture;
     if (drawing.isBeingDrawn) throw Fault(quote(drawing.name) + " is made of itself");
+    if (partsBeingDrawn == DeepestParts) {
+        throw Fault(quote(drawing.name) + " lies more than " + std::to_string(DeepestParts) + " parts deep");
+    }
     drawing.isBeingDrawn = true;
+    ++partsBeingDrawn;
     try {
         drawing.picture = drawing.scope.blame(*drawing.header, [&] { return paint(drawing); });
     } catch (const SourceError&) {
         drawing.isBeingDrawn = false;
+        --partsBeingDrawn;
         throw;
     }
+    drawing.isBeingDrawn = false;
+    --partsBeingDrawn;
     return *drawing.picture;
 }
 
@@ -245,6 +254,16 @@ Picture Library::paint(const Drawing& drawing) {
     Picture picture = painter.take();
     if (drawing.isFrame) fitCanvas(picture, drawing);
     return picture;
+}
+
+std::map<std::string, std::string, std::less<>> Library::sourceFiles() const {
+    std::map<std::string, std::string, std::less<>> sources;
+    for (const Drawing& drawing : allDrawings) {
+        const std::string& file = drawing.scope.files.front()->path;
+        sources.emplace(drawing.name, file);
+        if (!drawing.clip.empty()) sources.emplace(drawing.clip, file);
+    }
+    return sources;
 }
 
 Drawing& Library::findDrawing(const std::string& name, const Scope& scope) {

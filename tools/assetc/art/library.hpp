@@ -48,6 +48,9 @@ public:
     /// Draws all of these, and tells every fault among them at once.
     void drawAll(std::span<Drawing* const> wanted);
 
+    /// The file that declares each picture, and each clip by its prefix.
+    std::map<std::string, std::string, std::less<>> sourceFiles() const;
+
     Drawing& findDrawing(const std::string& name, const Scope& scope);
     std::optional<Template> findTemplate(const std::string& name, const Scope& scope);
     Scope sharedScope() const { return {.palette = palette, .atlas = std::string(AtlasNames.front())}; }
@@ -66,6 +69,8 @@ private:
     const SourceFile* palette = nullptr;
     std::deque<Drawing> allDrawings;
     std::multimap<std::string, Drawing*> frames;
+    /// How many pictures are being drawn, each for the one before.
+    int partsBeingDrawn = 0;
 };
 
 }  // namespace assetc::art

@@ -7,6 +7,10 @@ namespace assetc::art {
 namespace {
 
 constexpr std::size_t DeepestCall = 32;
+/// Steps within steps, through templates and parts: the art goes fifteen deep, and this keeps the compiler's stack
+/// far from its end, also under the sanitizers.
+constexpr int DeepestWalk = 200;
+thread_local int walksUnderway = 0;
 /// Stands in a row for a grid that is shorter than its neighbours.
 constexpr std::string_view NoRow = "-";
 
@@ -144,7 +148,18 @@ Ramp Scope::ramp(std::string_view letters) const {
 }
 
 void walk(std::span<const Step> steps, Scope& scope, const StepVisitor& visit) {
-    for (const Step& step : steps) scope.blame(step, [&] { runStep(step, scope, visit); });
+    if (steps.empty()) return;
+    if (walksUnderway == DeepestWalk) {
+        throw Fault("steps nest more than " + std::to_string(DeepestWalk) + " deep here, through templates and parts");
+    }
+    ++walksUnderway;
+    try {
+        for (const Step& step : steps) scope.blame(step, [&] { runStep(step, scope, visit); });
+    } catch (...) {
+        --walksUnderway;
+        throw;
+    }
+    --walksUnderway;
 }
 
 void Template::call(const Step& caller, const Words& words, const Scope& outer, const StepVisitor& visit) const {

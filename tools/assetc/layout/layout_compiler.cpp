@@ -70,7 +70,10 @@ void LayoutCompiler::readMaterials(const fs::path& folder) {
 }
 
 CompiledLayout LayoutCompiler::compile(const TiledMap& map) const {
-    CompiledLayout layout{fs::path(map.file).stem().string(), map.file, map.idea};
+    CompiledLayout layout{fs::path(map.file).stem().string(),
+                          map.file,
+                          map.idea,
+                          {1.0 * map.columns * TileSize, 1.0 * map.rows * TileSize}};
     const Terrain terrain = paintTerrain(map, materials);
     const bool isLevel = layout.name != WorldMapLayout;
 

@@ -17,6 +17,8 @@ struct CompiledLayout {
     std::string name;
     std::string file;
     std::string idea;
+    /// The map's own extent, in pixels from (0, 0).
+    Point size;
     LayoutClip clip;
     /// "file:line" for each child of the clip; only the file for what was derived from the terrain.
     std::vector<std::string> sources;

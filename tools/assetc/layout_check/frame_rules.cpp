@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 
 #include "assetc/layout_check/inspection.hpp"
 
@@ -25,6 +26,20 @@ void checkBounds(Inspection& level) {
     if (grid.LEFT_MARGIN < 0 || grid.RIGHT_MARGIN > grid.END_X) level.fault("a camera margin lies outside the level");
     if (grid.RIGHT_MARGIN - grid.LEFT_MARGIN < LargestView.x || grid.END_Y < LargestView.y) {
         level.fault("between its margins a level must be as large as the largest view, " + describe(LargestView));
+    }
+}
+
+/// A symbol may stand out of the map, as a backdrop does, but one wholly beyond it is never seen nor met.
+void checkPlaces(Inspection& level) {
+    const Rect map{0, 0, level.layout.size.x, level.layout.size.y};
+    for (const LayoutSymbol& symbol : level.layout.clip.children) {
+        // Grown by a hair, so that a symbol of no size on the map's edge counts as on it.
+        const Rect box = symbol.box();
+        const Rect grown{box.x - 0.5, box.y - 0.5, box.width + 1, box.height + 1};
+        if (!std::isfinite(box.right() + box.bottom()) || !grown.intersects(map)) {
+            level.fault(symbol, "lies outside the map, which is " + describe(map.width) + " by " +
+                                    describe(map.height) + " pixels");
+        }
     }
 }
 
@@ -65,6 +80,7 @@ void checkSpots(Inspection& level) {
 }  // namespace
 
 void checkFrame(Inspection& level) {
+    checkPlaces(level);
     checkBounds(level);
     checkSpots(level);
     for (const char* single : {"HeroScript", "GoldenCatScript"}) {
