@@ -36,8 +36,9 @@ struct Place {
     WorldBackdrop backdrop;
 };
 
-// The foreman's mine (24) opens on a yard under the canyon's own sky, and its caves are walled all round.
-constexpr Place Mine{22, 23, {.sky = 0x694639, .weather = Weather::Rockfall}};
+// The second mine (23) climbs out to the canyon's rim and the foreman's (24) opens on a yard: both under the canyon's
+// own sky, with their galleries walled all round.
+constexpr Place Mine{22, 22, {.sky = 0x694639, .weather = Weather::Rockfall}};
 constexpr Place IceCaves{30, 32, {.sky = 0x2970CC, .weather = Weather::Snow}};
 constexpr Place CastleTown{37, 37, withLowHorizon(LavaBackground)};
 constexpr Place Volcano{39, 39, {.sky = LavaBackground.sky, .skyPulses = true, .weather = Weather::Embers}};

@@ -47,8 +47,9 @@ TEST_F(BackgroundTest, TheLevelPicksTheWorldAndItsSky) {
         int level;
         int chapter;
         Color sky;
-    } cases[] = {{8, 1, 0x97D5ED},  {9, 2, 0x97D5ED},  {21, 3, 0xC4EABE}, {22, 3, 0x694639}, {24, 3, 0xC4EABE}, {51, 3, 0xC4EABE},
-                 {55, 3, 0xC4EABE}, {30, 4, 0x2970CC}, {52, 4, 0xC2C3C7}, {48, 6, 0x283D31}, {54, 6, 0xC4EABE}};
+    } cases[] = {{8, 1, 0x97D5ED},  {9, 2, 0x97D5ED},  {21, 3, 0xC4EABE}, {22, 3, 0x694639},
+                 {23, 3, 0xC4EABE}, {24, 3, 0xC4EABE}, {51, 3, 0xC4EABE}, {55, 3, 0xC4EABE},
+                 {30, 4, 0x2970CC}, {52, 4, 0xC2C3C7}, {48, 6, 0x283D31}, {54, 6, 0xC4EABE}};
     for (const auto& [number, chapter, sky] : cases) {
         enter(number);
         EXPECT_EQ(Utils.CurrentChapter, chapter) << number;
