@@ -36,6 +36,8 @@ constexpr TileRun TileRuns[] = {
     {"IceTile", 25, 28, 333},   {"CanyonTile", 35, 37, 337},
     {"WaterTile", 31, 32, 340},  {"CanyonTile", 38, 38, 342},
     {"TempleTile", 25, 27, 343}, {"TempleTile", 28, 29, 346},
+    {"CanyonTile", 39, 50, 348}, {"TempleTile", 30, 36, 360},
+    {"CanyonTile", 51, 51, 367},
 };
 
 /// The same runs by family, as every symbol of a level is looked up here.

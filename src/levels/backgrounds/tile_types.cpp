@@ -127,6 +127,10 @@ constexpr TileRun Runs[] = {
     {343, 345, "temple", 25, Back},
     {346, 347, "temple", 28, Front},
     {340, 341, "water", 31, Front},
+    {348, 354, "canyon", 39, Front},
+    {355, 359, "canyon", 46, Back},
+    {360, 366, "temple", 30, Front},
+    {367, 367, "canyon", 51, Front},
 };
 
 struct TilePivot {
