@@ -69,6 +69,7 @@ inline constexpr BackdropSymbol Rows[] = {
     {"BackgroundMineAdit", "mine_adit_1", Near, Fixed},
     {"BackgroundMineCrystals", "mine_crystals_1", Near, Fixed},
     {"BackgroundMineShaft", "mine_shaft_1", Near, Fixed},
+    {"BackgroundVentColumns", "vent_columns_1", Near, Fixed},
     {"BackgroundCactus1", "background_cactus_1", Near, Fixed},
     {"BackgroundCactus2", "background_cactus_2", Near, Taller},
     {"BackgroundCactus3", "background_cactus_3", Near},
