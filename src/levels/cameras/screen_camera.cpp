@@ -13,7 +13,11 @@ ScreenCamera::ScreenCamera(const LevelData& levelData)
       LEFT_MARGIN(levelData.LEFT_MARGIN),
       RIGHT_MARGIN(levelData.RIGHT_MARGIN),
       TOP_MARGIN(levelData.TOP_MARGIN),
-      BOTTOM_MARGIN(levelData.BOTTOM_MARGIN) {}
+      BOTTOM_MARGIN(levelData.BOTTOM_MARGIN),
+      levelLeft(levelData.START_X),
+      levelRight(levelData.END_X),
+      levelTop(levelData.START_Y),
+      levelBottom(levelData.END_Y) {}
 
 void ScreenCamera::update() {
     if (horBehaviour) horBehaviour->updateBehaviour(*this);
@@ -21,6 +25,10 @@ void ScreenCamera::update() {
     updateAreas();
     boundariesCheck();
     shaking.update();
+}
+
+double ScreenCamera::shaken(double at, double offset, double lowest, double highest) {
+    return std::clamp(at + offset, std::min(at, lowest), std::max(at, highest));
 }
 
 Point ScreenCamera::toScreen(double levelX, double levelY) const {

@@ -197,12 +197,23 @@ struct Level5_7Camera : AreaCamera {
     }
 };
 
-/// Holds on the climb to the crater, then follows the chase with the cat a little below the view's middle.
+/// Holds on the climb to the crater, then follows the chase with the cat a little below the view's middle. A view
+/// narrower than the throat cannot hold all of it, so it follows the cat there too.
 struct Level5_8Camera : AreaCamera {
     enum Area { Climb = 1, Chase };
+    static constexpr double ThroatMiddle = 256;
+    static constexpr double ThroatWidth = 384;
 
     explicit Level5_8Camera(Level& level) : AreaCamera(level) {
-        area(Climb).onEnter([&] { fixX(256 - HALF_WIDTH); }).on(CameraCue::Chase, Chase);
+        area(Climb)
+            .onEnter([&] {
+                if (WIDTH >= ThroatWidth) {
+                    fixX(ThroatMiddle - HALF_WIDTH);
+                } else {
+                    followX();
+                }
+            })
+            .on(CameraCue::Chase, Chase);
         area(Chase).onEnter([&] {
             followX();
             centreY(-40);

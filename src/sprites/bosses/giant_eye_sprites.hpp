@@ -4,7 +4,7 @@
 
 // The parts of the giant eye. Its position is the top left corner of its front body, which faces right.
 
-/// The flat dark of the mass behind the front body, stretched over as much of it as the view shows.
+/// The heaped flesh behind the front body, from as far left as the view shows to under the body's left edge.
 inline constexpr SpriteDef GiantEyeMassSprite{.clips = {{.prefix = "giantEyeMass"}}};
 inline constexpr SpriteDef GiantEyeBodySprite{.clips = {{.prefix = "giantEyeBody1"}}};
 inline constexpr SpriteDef GiantEyeBigTentacleSprite{.pivot = {24, 24}, .clips = {{.prefix = "giantEyeBody2"}}};

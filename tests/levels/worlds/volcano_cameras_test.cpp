@@ -2,6 +2,7 @@
 
 #include "levels/cameras/world5_cameras.hpp"
 #include "support/area_camera_test.hpp"
+#include "utils.hpp"
 
 namespace {
 
@@ -87,6 +88,22 @@ TEST_F(VolcanoCameraTest, TheDragonsClimbIsHeldUntilTheChaseIsCued) {
     watch(1400, 400, 600);
     EXPECT_GT(view.x, 1100);
     EXPECT_NEAR(view.y + view.HALF_HEIGHT, 400 + 8 - 40, 1);
+}
+
+TEST_F(VolcanoCameraTest, ANarrowViewFollowsTheCatUpTheDragonsClimb) {
+    struct NarrowScreen {
+        ScreenMetrics usual = Utils;
+        NarrowScreen() { Utils.measureScreen(1280, 720); }
+        ~NarrowScreen() { static_cast<ScreenMetrics&>(Utils) = usual; }
+    } narrow;
+    const AreaCamera& view = startWith<Level5_8Camera>(200, 76);
+    ASSERT_LT(view.WIDTH, 384);
+    // The throat's two walls, where the cat climbs.
+    for (const double x : {40.0, 440.0}) {
+        watch(x, 1000);
+        EXPECT_LE(view.x, x) << x;
+        EXPECT_GE(view.x + view.WIDTH, x + hero().WIDTH) << x;
+    }
 }
 
 }  // namespace

@@ -27,10 +27,8 @@ constexpr StateMachine::Rule Rules[] = {
 
 constexpr double BodyWidth = 128;
 constexpr double BodyHeight = 320;
-/// How far the mass behind the front body reaches to the left.
+/// How far the mass behind the front body reaches to the left. Its picture goes on under the body's open left edge.
 constexpr double MassWidth = 320;
-/// The side of the mass's flat picture.
-constexpr double MassPicture = 8;
 constexpr double TentacleGap = 48;
 constexpr double WaveStep = 0.1;
 
@@ -100,8 +98,7 @@ void GiantEyeEnemy::initSprites() {
     wear(GiantEyeBodySprite, *Utils.topWorld);
     mass = &sprite->emplace<GameSprite>(GiantEyeMassSprite);
     sprite->addChildAtBack(*mass);
-    mass->scaleX = -MassWidth / MassPicture;
-    mass->scaleY = BodyHeight / MassPicture;
+    mass->x = -MassWidth;
 
     for (std::size_t i = 0; i < bigTentacles.size(); ++i) {
         bigTentacles[i] = &sprite->emplace<GameSprite>(GiantEyeBigTentacleSprite);
