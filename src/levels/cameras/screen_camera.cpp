@@ -13,11 +13,7 @@ ScreenCamera::ScreenCamera(const LevelData& levelData)
       LEFT_MARGIN(levelData.LEFT_MARGIN),
       RIGHT_MARGIN(levelData.RIGHT_MARGIN),
       TOP_MARGIN(levelData.TOP_MARGIN),
-      BOTTOM_MARGIN(levelData.BOTTOM_MARGIN),
-      levelLeft(levelData.START_X),
-      levelRight(levelData.END_X),
-      levelTop(levelData.START_Y),
-      levelBottom(levelData.END_Y) {}
+      BOTTOM_MARGIN(levelData.BOTTOM_MARGIN) {}
 
 void ScreenCamera::update() {
     if (horBehaviour) horBehaviour->updateBehaviour(*this);
@@ -25,10 +21,6 @@ void ScreenCamera::update() {
     updateAreas();
     boundariesCheck();
     shaking.update();
-}
-
-double ScreenCamera::shaken(double at, double offset, double lowest, double highest) {
-    return std::clamp(at + offset, std::min(at, lowest), std::max(at, highest));
 }
 
 Point ScreenCamera::toScreen(double levelX, double levelY) const {

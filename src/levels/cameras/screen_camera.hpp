@@ -19,10 +19,9 @@ public:
 
     void update();
 
-    /// The view's corner as it is drawn: in whole pixels, and with the shake. The shake never throws the view further
-    /// out of the level than it stands, for nothing is drawn there.
-    int xPos() const { return truncToInt(shaken(x, shaking.offset().x, levelLeft, levelRight - WIDTH)); }
-    int yPos() const { return truncToInt(shaken(y, shaking.offset().y, levelTop, levelBottom - HEIGHT)); }
+    /// The view's corner as it is drawn: in whole pixels, and with the shake.
+    int xPos() const { return truncToInt(x + shaking.offset().x); }
+    int yPos() const { return truncToInt(y + shaking.offset().y); }
     /// Where a point of the level is drawn, in whole pixels.
     Point toScreen(double levelX, double levelY) const;
 
@@ -66,14 +65,7 @@ protected:
     virtual void updateAreas() {}
 
 private:
-    static double shaken(double at, double offset, double lowest, double highest);
     void boundariesCheck();
-
-    // The level's own edges.
-    const double levelLeft;
-    const double levelRight;
-    const double levelTop;
-    const double levelBottom;
 
     CameraBehaviour* horBehaviour = nullptr;
     CameraBehaviour* verBehaviour = nullptr;

@@ -87,27 +87,6 @@ TEST_F(CameraTest, AShakeDiesAwayAndLeavesTheViewWhereItWas) {
     EXPECT_EQ(camera().getCameraRect(), rest);
 }
 
-TEST_F(CameraTest, AShakeInACornerOfTheLevelStaysInsideIt) {
-    const Rect level{0, 0, 120 * TileSize, 80 * TileSize};
-    for (const Point corner : {Point{0, 0}, Point{level.right(), level.bottom()}}) {
-        hero().xPos = corner.x;
-        hero().yPos = corner.y;
-        for (int frame = 0; frame < 600; ++frame) scroll();
-        const Rect rest = camera().getCameraRect();
-        bool moved = false;
-        for (int frame = 0; frame < 40; ++frame) {
-            camera().shake(6, true);
-            scroll();
-            const Rect view = camera().getCameraRect();
-            EXPECT_TRUE(view.x >= level.x && view.y >= level.y && view.right() <= level.right() &&
-                        view.bottom() <= level.bottom())
-                << corner.x << " " << view.x << "," << view.y;
-            moved = moved || view != rest;
-        }
-        EXPECT_TRUE(moved) << corner.x;
-    }
-}
-
 TEST_F(CameraTest, AShakeRenewedInEveryFrameMovesOnlyIfEndless) {
     const Rect rest = camera().getCameraRect();
     for (const bool endless : {false, true}) {
