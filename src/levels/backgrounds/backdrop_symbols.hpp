@@ -94,7 +94,7 @@ inline constexpr BackdropSymbol Rows[] = {
     {"LavaBackground2", "lava_background_2", Far},
     {"LavaBackground3", "lava_background_3", Near, Stretched},
     {"LavaBackground4", "lava_background_4", Near, Stretched},
-    {"LavaBackground5", "lava_background_5", Near, Stretched},
+    {"BackgroundVolcanoSky", "volcano_sky_1", Far, Stretched},
     {"BackgroundLavaRidge", "lava_ridge_1", Near},
     {"BackgroundLavaCrag", "lava_crag_1", Near},
     {"BackgroundLavaLake", "lava_lake_1", Near},
