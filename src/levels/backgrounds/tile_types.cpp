@@ -130,6 +130,10 @@ constexpr TileRun Runs[] = {
     {348, 355, "lava", 21, Front},
     {356, 362, "lava", 29, Back},
     {363, 363, "water", 33, Back},
+    {364, 370, "canyon", 39, Front},
+    {371, 375, "canyon", 46, Back},
+    {376, 382, "temple", 30, Front},
+    {383, 383, "canyon", 51, Front},
 };
 
 struct TilePivot {

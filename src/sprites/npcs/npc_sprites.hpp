@@ -182,7 +182,7 @@ inline constexpr SpriteDef BellGuyNPCSprite{
 inline constexpr SpriteDef PandaNPCSprite{
     .pivot = {24, 0},
     .offset = {16, -16},
-    .clips = {{.prefix = "pandaNpcStandAnim_", .durations = {2, 0.15, 0.5, 0.7, 0.4}, .end = ClipEnd::Once},
+    .clips = {{.prefix = "pandaNpcStandAnim_", .durations = {2, 1}, .end = ClipEnd::Once},
               {.prefix = "pandaNpcEatAnim_", .durations = {0.1, 0.2, 0.2, 0.2, 0.2, 0.2, 0.2, 0.2, 0.2}},
               {.prefix = "pandaNpcGoingToSleepAnim_", .durations = {0.1, 0.2}, .end = ClipEnd::Once},
               {.prefix = "pandaNpcSleepAnim_", .durations = {0.8, 0.4, 0.4}}},
