@@ -36,21 +36,16 @@ struct Place {
     WorldBackdrop backdrop;
 };
 
-// The second mine (23) climbs out to the canyon's rim and the foreman's (24) opens on a yard: both under the canyon's
-// own sky, with their galleries walled all round.
-constexpr Place Mine{22, 22, {.sky = 0x694639, .weather = Weather::Rockfall}};
+constexpr Place Mine{22, 24, {.sky = 0x694639, .weather = Weather::Rockfall}};
 constexpr Place IceCaves{30, 32, {.sky = 0x2970CC, .weather = Weather::Snow}};
 constexpr Place CastleTown{37, 37, withLowHorizon(LavaBackground)};
-constexpr Place Volcano{39, 39, {.sky = LavaBackground.sky, .skyPulses = true, .weather = Weather::Embers}};
-/// The crater's rim is open to the sky: ash clouds drift under the ceiling of ash, lit rose by the fire below.
-constexpr Place Crater{
-    40, 40, {.sky = 0xA8788E, .clouds = AshClouds, .cloudBase = "lava_cloud_2"_background, .weather = Weather::Embers}};
-constexpr Place Temple{46, 48, {.sky = 0x283D31}};
+constexpr Place Volcano{39, 40, {.sky = LavaBackground.sky, .skyPulses = true, .weather = Weather::Embers}};
+constexpr Place Temple{46, 48, {.sky = 0x454545}};
 
 }  // namespace
 
 WorldBackdrop worldBackdropOf(int chapter, int level) {
-    for (const Place& place : {Mine, IceCaves, CastleTown, Volcano, Crater, Temple}) {
+    for (const Place& place : {Mine, IceCaves, CastleTown, Volcano, Temple}) {
         if (level >= place.firstLevel && level <= place.lastLevel) return place.backdrop;
     }
     return ByChapter[chapter - 1];

@@ -48,8 +48,8 @@ TEST_F(BackgroundTest, TheLevelPicksTheWorldAndItsSky) {
         int chapter;
         Color sky;
     } cases[] = {{8, 1, 0x97D5ED},  {9, 2, 0x97D5ED},  {21, 3, 0xC4EABE}, {22, 3, 0x694639},
-                 {23, 3, 0xC4EABE}, {24, 3, 0xC4EABE}, {51, 3, 0xC4EABE}, {55, 3, 0xC4EABE},
-                 {30, 4, 0x2970CC}, {52, 4, 0xC2C3C7}, {48, 6, 0x283D31}, {54, 6, 0xC4EABE}};
+                 {23, 3, 0x694639}, {24, 3, 0x694639}, {51, 3, 0xC4EABE}, {55, 3, 0xC4EABE},
+                 {30, 4, 0x2970CC}, {52, 4, 0xC2C3C7}, {48, 6, 0x454545}, {54, 6, 0xC4EABE}};
     for (const auto& [number, chapter, sky] : cases) {
         enter(number);
         EXPECT_EQ(Utils.CurrentChapter, chapter) << number;
@@ -58,26 +58,20 @@ TEST_F(BackgroundTest, TheLevelPicksTheWorldAndItsSky) {
 }
 
 TEST_F(BackgroundTest, TheVolcanoPulsesEveryEightyFrames) {
-    enter(39);
-    int frame = 0;
-    for (const auto& [until, sky] : {std::pair<int, Color>{15, 0xFF004D},
-                                     {16, 0xBF1350},
-                                     {55, 0x454545},
-                                     {56, 0x62354C},
-                                     {79, 0xBF1350},
-                                     {80, 0xFF004D},
-                                     {96, 0xBF1350}}) {
-        step(until - std::exchange(frame, until));
-        EXPECT_EQ(stage.clearColor, sky) << until;
+    for (int number : {39, 40}) {
+        enter(number);
+        int frame = 0;
+        for (const auto& [until, sky] : {std::pair<int, Color>{15, 0xFF004D},
+                                         {16, 0xBF1350},
+                                         {55, 0x454545},
+                                         {56, 0x62354C},
+                                         {79, 0xBF1350},
+                                         {80, 0xFF004D},
+                                         {96, 0xBF1350}}) {
+            step(until - std::exchange(frame, until));
+            EXPECT_EQ(stage.clearColor, sky) << number << " frame " << until;
+        }
     }
-}
-
-// The crater's rim is under open sky: a sky that flashed through its clouds would show as flat colour.
-TEST_F(BackgroundTest, TheCratersRimHasASteadySkyBehindDriftingClouds) {
-    enter(40);
-    const Color sky = stage.clearColor;
-    for (int frame = 0; frame < 100; frame += 5, step(5)) ASSERT_EQ(stage.clearColor, sky) << frame;
-    EXPECT_FALSE(boxesOf("lava_cloud_1"_background, *Utils.backgroundWorld).empty());
 }
 
 TEST_F(BackgroundTest, CloudsSpanTheScreenHoweverLongTheyDrift) {
