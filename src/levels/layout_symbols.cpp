@@ -276,7 +276,8 @@ constexpr SymbolRule<NPCType> NPCRules[] = {
 
 constexpr std::string_view Markers[] = {
     "HorPathScript", "VerPathScript",  "CircularRayScript", "GreenPlatformScript", "DarkCollisionEntranceArea",
-    "AiScript1",     "DarkShadeTile1", "DarkShadeTile2",    "DarkShadeTile3",      ParticlesAreaSymbol,
+    "AiScript1",     "DarkShadeTile1", "DarkShadeTile2",    "DarkShadeTile3",      "DarkShadeTile4",
+    ParticlesAreaSymbol,
 };
 
 double rounded(double value, Anchor::Rounding rounding) {

@@ -54,6 +54,7 @@ void DarkAreaCollision::adopt(const LayoutSymbol& symbol) {
     if (kind == "DarkShadeTile1") addShade("dark_shade_1"_sprites).setSize(size.x, size.y);
     if (kind == "DarkShadeTile2") addShade("dark_shade_2"_sprites);
     if (kind == "DarkShadeTile3") addShade("dark_shade_3"_sprites);
+    if (kind == "DarkShadeTile4") addShade("dark_shade_4"_sprites).setSize(size.x, size.y);
     if (kind == "DarkCollisionEntranceArea") entrances.push_back({corner.x, corner.y, size.x, size.y});
 }
 
