@@ -240,22 +240,27 @@ TEST_F(WorldMapTest, ACoinIsWorthOneAndCannotBeTappedThroughAPanel) {
     EXPECT_EQ(Utils.Slot.playerInventory[LevelItems::ITEM_COIN], 1);
 }
 
-TEST_F(WorldMapTest, ASpotOfADrawnLevelHoldsACoinWhenItsDrawIsOverThreeQuarters) {
-    earn(5);
-    MapLoader loader;
-    for (const double x : {100, 200, 300}) loader.mapCoins.push_back({5, {x, 150}});
+/// Where the coins of one visit lie, chosen from the loader's spots.
+std::vector<Point> coinsLaidBy(const MapLoader& loader) {
     Container top;
     Utils.topWorld = &top;
     MapParticlesManager particles;
-    // Level 5 is drawn; then the three spots draw in turn, and a coin draws the wait for its first glint.
-    platform.device.queueRandom({0, 0.9, 0.5, 0.75, 0.1});
     std::vector<Point> placed;
     {
         const MapCoins coins(loader, particles);
         for (const MapCoin& coin : coins.all()) placed.push_back(coin.position);
     }
     Utils.topWorld = nullptr;
-    EXPECT_EQ(placed, (std::vector<Point>{{100, 150}}));
+    return placed;
+}
+
+TEST_F(WorldMapTest, ASpotOfADrawnLevelHoldsACoinWhenItsDrawIsOverThreeQuarters) {
+    earn(5);
+    MapLoader loader;
+    for (const double x : {100, 200, 300}) loader.mapCoins.push_back({5, {x, 150}});
+    // Level 5 is drawn; then the three spots draw in turn, and a coin draws the wait for its first glint.
+    platform.device.queueRandom({0, 0.9, 0.5, 0.75, 0.1});
+    EXPECT_EQ(coinsLaidBy(loader), (std::vector<Point>{{100, 150}}));
 }
 
 TEST_F(WorldMapTest, ALevelDrawnTwiceIsDrawnAgainFromAllTheSpots) {
@@ -265,19 +270,10 @@ TEST_F(WorldMapTest, ALevelDrawnTwiceIsDrawnAgainFromAllTheSpots) {
     for (const auto [level, x] : {std::pair{5, 100.0}, {5, 200.0}, {6, 300.0}, {6, 400.0}}) {
         loader.mapCoins.push_back({level, {x, 150}});
     }
-    Container top;
-    Utils.topWorld = &top;
-    MapParticlesManager particles;
     // Two levels are wanted: level 5, level 5 again, then the last spot's level 6; then the four spots draw in turn,
     // and the coin draws the wait for its first glint.
     platform.device.queueRandom({0, 0.1, 0.9, 0.2, 0.2, 0.2, 0.9, 0.5});
-    std::vector<Point> placed;
-    {
-        const MapCoins coins(loader, particles);
-        for (const MapCoin& coin : coins.all()) placed.push_back(coin.position);
-    }
-    Utils.topWorld = nullptr;
-    EXPECT_EQ(placed, (std::vector<Point>{{400, 150}}));
+    EXPECT_EQ(coinsLaidBy(loader), (std::vector<Point>{{400, 150}}));
 }
 
 TEST_F(WorldMapTest, ALostContextClosesTheShopAndPausesALittleLater) {
