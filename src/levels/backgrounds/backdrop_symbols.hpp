@@ -46,6 +46,8 @@ inline constexpr BackdropSymbol Rows[] = {
     {"BackgroundTree14", "background_tree_6", Far},
     {"BackgroundTree15", "background_tree_7", Far},
     {"BackgroundTree16", "background_tree_8", Far, Stretched},
+    {"BackgroundTree17", "background_tree_9", Far},
+    {"BackgroundTree18", "background_tree_10", Far},
     {"BackgroundCanopyEnd", "canopy_end", Near},
     {"BackgroundToadstoolHouse", "toadstool_house", Near},
     {"BackgroundAcornHouse", "acorn_house", Near},
