@@ -70,11 +70,11 @@ TEST(TileSymbols, ShareOutEveryIdButTheThreeMirroredQuarters) {
 
 TEST(SymbolVocabulary, KnowsWhatTheGameReadsAndNothingElse) {
     for (const char* known : {"HeroScript", "GrassTile28", "PotScript", "OutsideBone1Script", "GroupScript",
-                              "PandaScript1", "HorPathScript", "Roof1", "BackgroundTree16"}) {
+                              "PandaScript1", "HorPathScript", "Roof1", "BackgroundTree18"}) {
         EXPECT_TRUE(isKnownSymbolClass(known)) << known;
     }
     for (const char* unknown : {"", "GrassTile", "GrassTile0", "GrassTile01", "GrassTile29", "GrassTile1b",
-                                "BackgroundTree17", "ButterflyScript6", "coinScript"}) {
+                                "BackgroundTree19", "ButterflyScript6", "coinScript"}) {
         EXPECT_FALSE(isKnownSymbolClass(unknown)) << unknown;
     }
 }
