@@ -267,7 +267,7 @@ TEST_F(WorldMapTest, ALevelDrawnTwiceIsDrawnAgainFromAllTheSpots) {
     earn(5);
     earn(6);
     MapLoader loader;
-    for (const auto [level, x] : {std::pair{5, 100.0}, {5, 200.0}, {6, 300.0}, {6, 400.0}}) {
+    for (const auto& [level, x] : {std::pair{5, 100.0}, {5, 200.0}, {6, 300.0}, {6, 400.0}}) {
         loader.mapCoins.push_back({level, {x, 150}});
     }
     // Two levels are wanted: level 5, level 5 again, then the last spot's level 6; then the four spots draw in turn,
