@@ -106,7 +106,9 @@ TEST_F(SnowmenGameTest, EachFaceTakesSeventyUpdatesAfterTheShakeOfThePot) {
             if (timesPlayed("red_platform") > std::ssize(sounds)) sounds.push_back(update - walked);
         });
         EXPECT_EQ(hero().centre().x, SnowmenCutscene::ShowCentre);
-        if (startsOnTheMark) EXPECT_GT(walked, 1);
+        if (startsOnTheMark) {
+            EXPECT_GT(walked, 1);
+        }
         // The pot's shake sounds first; each rise sounds in its first update.
         ASSERT_GE(sounds.size(), 4u);
         EXPECT_EQ(std::vector(sounds.end() - 4, sounds.end()), (std::vector{152, 222, 292, 362}));
