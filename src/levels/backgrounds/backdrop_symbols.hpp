@@ -97,6 +97,7 @@ inline constexpr BackdropSymbol Rows[] = {
     {"BackgroundSnowHaze", "background_snow_15", Far},
     {"BackgroundSnowFoothills", "background_snow_16", Far},
     {"BackgroundSnowMassif", "background_snow_17", Far},
+    {"BackgroundSnowDrifts", "background_snow_18", Far},
     {"BackgroundSnowCliff1", "snow_cliff_1", Near, Fixed},
     {"BackgroundSnowCliff2", "snow_cliff_2", Near, Fixed},
     {"BackgroundSnowCliff3", "snow_cliff_3", Near, Fixed},
