@@ -134,6 +134,8 @@ constexpr TileRun Runs[] = {
     {371, 375, "canyon", 46, Back},
     {376, 382, "temple", 30, Front},
     {383, 383, "canyon", 51, Front},
+    {384, 389, "canyon", 52, Front},
+    {390, 392, "canyon", 58, Back},
 };
 
 struct TilePivot {
