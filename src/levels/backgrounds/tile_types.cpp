@@ -135,7 +135,7 @@ constexpr TileRun Runs[] = {
     {376, 382, "temple", 30, Front},
     {383, 383, "canyon", 51, Front},
     {384, 389, "canyon", 52, Front},
-    {390, 392, "canyon", 58, Back},
+    {390, 395, "canyon", 58, Back},
 };
 
 struct TilePivot {
