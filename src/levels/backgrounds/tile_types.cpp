@@ -134,6 +134,9 @@ constexpr TileRun Runs[] = {
     {371, 375, "canyon", 46, Back},
     {376, 382, "temple", 30, Front},
     {383, 383, "canyon", 51, Front},
+    {384, 394, "canyon", 52, Back},
+    {395, 400, "canyon", 63, Front},
+    {401, 401, "canyon", 69, Back},
 };
 
 struct TilePivot {
