@@ -137,6 +137,7 @@ constexpr TileRun Runs[] = {
     {384, 394, "canyon", 52, Back},
     {395, 400, "canyon", 63, Front},
     {401, 401, "canyon", 69, Back},
+    {402, 413, "rock", 13, Front},
 };
 
 struct TilePivot {
