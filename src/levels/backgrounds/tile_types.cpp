@@ -134,10 +134,10 @@ constexpr TileRun Runs[] = {
     {371, 375, "canyon", 46, Back},
     {376, 382, "temple", 30, Front},
     {383, 383, "canyon", 51, Front},
-    {384, 394, "canyon", 52, Back},
-    {395, 400, "canyon", 63, Front},
-    {401, 401, "canyon", 69, Back},
-    {402, 413, "rock", 13, Front},
+    {397, 407, "canyon", 65, Back},
+    {408, 413, "canyon", 76, Front},
+    {414, 414, "canyon", 82, Back},
+    {415, 426, "rock", 13, Front},
 };
 
 struct TilePivot {
