@@ -75,6 +75,7 @@ inline constexpr BackdropSymbol Rows[] = {
     {"BackgroundMineLadder", "mine_ladder_1", Near, Fixed},
     {"BackgroundMineSeep", "mine_seep_1", Near, Fixed},
     {"BackgroundMineHeadframe", "mine_headframe_1", Near, Fixed},
+    {"BackgroundMineChute", "mine_chute_1", Near, Fixed},
     {"BackgroundVentColumns", "vent_columns_1", Near, Fixed},
     {"BackgroundCactus1", "background_cactus_1", Near, Fixed},
     {"BackgroundCactus2", "background_cactus_2", Near, Taller},
