@@ -135,6 +135,11 @@ inline constexpr BackdropSymbol Rows[] = {
     {"BackgroundTempleTile6", "maya_temple_6", Far, Stretched},
     {"BackgroundTempleTile7", "maya_temple_7", Near, Stretched},
     {"BackgroundTempleTile8", "maya_temple_8", Far, Stretched},
+    {"BackgroundTempleLightWell", "temple_light_well", Near, Stretched},
+    {"BackgroundTempleStair", "temple_great_stair", Near, Stretched},
+    {"BackgroundTempleArch", "temple_gallery_arch", Near, Stretched},
+    {"BackgroundTempleIdol", "temple_sanctum_idol", Near, Stretched},
+    {"BackgroundTempleGlow", "temple_lava_glow", Near, Stretched, Flickers},
 };
 
 }  // namespace BackdropTable
