@@ -134,6 +134,7 @@ constexpr TileRun Runs[] = {
     {371, 375, "canyon", 46, Back},
     {376, 382, "temple", 30, Front},
     {383, 383, "canyon", 51, Front},
+    {384, 396, "canyon", 52, Back},
     {397, 407, "canyon", 65, Back},
     {408, 413, "canyon", 76, Front},
     {414, 414, "canyon", 82, Back},
