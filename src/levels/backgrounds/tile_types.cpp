@@ -134,8 +134,13 @@ constexpr TileRun Runs[] = {
     {371, 375, "canyon", 46, Back},
     {376, 382, "temple", 30, Front},
     {383, 383, "canyon", 51, Front},
-    {384, 389, "canyon", 52, Front},
-    {390, 395, "canyon", 58, Back},
+    {384, 396, "canyon", 52, Back},
+    {397, 407, "canyon", 65, Back},
+    {408, 413, "canyon", 76, Front},
+    {414, 414, "canyon", 82, Back},
+    {415, 426, "rock", 13, Front},
+    {427, 432, "canyon", 83, Front},
+    {433, 438, "canyon", 89, Back},
 };
 
 struct TilePivot {
