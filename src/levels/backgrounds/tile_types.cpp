@@ -139,8 +139,8 @@ constexpr TileRun Runs[] = {
     {408, 413, "canyon", 76, Front},
     {414, 414, "canyon", 82, Back},
     {415, 426, "rock", 13, Front},
-    {427, 432, "canyon", 83, Front},
-    {433, 438, "canyon", 89, Back},
+    {470, 475, "canyon", 83, Front},
+    {476, 481, "canyon", 89, Back},
 };
 
 struct TilePivot {
