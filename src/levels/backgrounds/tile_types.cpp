@@ -134,6 +134,9 @@ constexpr TileRun Runs[] = {
     {371, 375, "canyon", 46, Back},
     {376, 382, "temple", 30, Front},
     {383, 383, "canyon", 51, Front},
+    {384, 387, "snow", 22, Front},
+    {388, 402, "ice", 28, Back},
+    {403, 405, "ice", 43, Front},
 };
 
 struct TilePivot {
