@@ -137,7 +137,7 @@ constexpr TileRun Runs[] = {
     {384, 387, "snow", 22, Front},
     {388, 402, "ice", 28, Back},
     {403, 405, "ice", 43, Front},
-    {406, 406, "ice", 46, Back},
+    {406, 407, "ice", 46, Back},
 };
 
 struct TilePivot {
