@@ -39,7 +39,7 @@ constexpr TileRun TileRuns[] = {
     {"LavaTile", 21, 35, 348}, {"WaterTile", 33, 33, 363},
     {"CanyonTile", 39, 50, 364}, {"TempleTile", 30, 36, 376},
     {"CanyonTile", 51, 51, 383},
-    {"SnowTile", 22, 25, 384},   {"IceTile", 29, 48, 388},
+    {"SnowTile", 22, 25, 446}, {"IceTile", 29, 48, 450},
 };
 
 /// The same runs by family, as every symbol of a level is looked up here.

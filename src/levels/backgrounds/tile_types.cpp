@@ -134,10 +134,10 @@ constexpr TileRun Runs[] = {
     {371, 375, "canyon", 46, Back},
     {376, 382, "temple", 30, Front},
     {383, 383, "canyon", 51, Front},
-    {384, 387, "snow", 22, Front},
-    {388, 402, "ice", 28, Back},
-    {403, 405, "ice", 43, Front},
-    {406, 407, "ice", 46, Back},
+    {446, 449, "snow", 22, Front},
+    {450, 464, "ice", 28, Back},
+    {465, 467, "ice", 43, Front},
+    {468, 469, "ice", 46, Back},
 };
 
 struct TilePivot {
