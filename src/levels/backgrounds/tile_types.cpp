@@ -134,6 +134,9 @@ constexpr TileRun Runs[] = {
     {371, 375, "canyon", 46, Back},
     {376, 382, "temple", 30, Front},
     {383, 383, "canyon", 51, Front},
+    {384, 389, "lava", 36, Front},
+    {390, 396, "lava", 42, Back},
+    {397, 398, "lava", 49, Front},
 };
 
 struct TilePivot {
