@@ -137,6 +137,7 @@ constexpr TileRun Runs[] = {
     {384, 389, "lava", 36, Front},
     {390, 396, "lava", 42, Back},
     {397, 398, "lava", 49, Front},
+    {399, 402, "lava", 51, Back},
 };
 
 struct TilePivot {
