@@ -134,10 +134,10 @@ constexpr TileRun Runs[] = {
     {371, 375, "canyon", 46, Back},
     {376, 382, "temple", 30, Front},
     {383, 383, "canyon", 51, Front},
-    {384, 389, "lava", 36, Front},
-    {390, 396, "lava", 42, Back},
-    {397, 398, "lava", 49, Front},
-    {399, 402, "lava", 51, Back},
+    {427, 432, "lava", 36, Front},
+    {433, 439, "lava", 42, Back},
+    {440, 441, "lava", 49, Front},
+    {442, 445, "lava", 51, Back},
 };
 
 struct TilePivot {
