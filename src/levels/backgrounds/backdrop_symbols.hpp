@@ -71,6 +71,11 @@ inline constexpr BackdropSymbol Rows[] = {
     {"BackgroundMineAdit", "mine_adit_1", Near, Fixed},
     {"BackgroundMineCrystals", "mine_crystals_1", Near, Fixed},
     {"BackgroundMineShaft", "mine_shaft_1", Near, Fixed},
+    {"BackgroundMineShaftSet", "mine_shaft_set_1", Near, Fixed},
+    {"BackgroundMineLadder", "mine_ladder_1", Near, Fixed},
+    {"BackgroundMineSeep", "mine_seep_1", Near, Fixed},
+    {"BackgroundMineHeadframe", "mine_headframe_1", Near, Fixed},
+    {"BackgroundMineChute", "mine_chute_1", Near, Fixed},
     {"BackgroundVentColumns", "vent_columns_1", Near, Fixed},
     {"BackgroundCactus1", "background_cactus_1", Near, Fixed},
     {"BackgroundCactus2", "background_cactus_2", Near, Taller},
@@ -132,6 +137,11 @@ inline constexpr BackdropSymbol Rows[] = {
     {"BackgroundTempleTile6", "maya_temple_6", Far, Stretched},
     {"BackgroundTempleTile7", "maya_temple_7", Near, Stretched},
     {"BackgroundTempleTile8", "maya_temple_8", Far, Stretched},
+    {"BackgroundTempleLightWell", "temple_light_well", Near, Stretched},
+    {"BackgroundTempleStair", "temple_great_stair", Near, Stretched},
+    {"BackgroundTempleArch", "temple_gallery_arch", Near, Stretched},
+    {"BackgroundTempleIdol", "temple_sanctum_idol", Near, Stretched},
+    {"BackgroundTempleGlow", "temple_lava_glow", Near, Stretched, Flickers},
 };
 
 }  // namespace BackdropTable
