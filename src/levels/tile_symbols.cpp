@@ -44,6 +44,7 @@ constexpr TileRun TileRuns[] = {
     {"CanyonTile", 83, 94, 470},
     {"SnowTile", 26, 31, 482},
     {"IceTile", 49, 63, 488},
+    {"SnowTile", 32, 34, 503},
 };
 
 /// The same runs by family, as every symbol of a level is looked up here.

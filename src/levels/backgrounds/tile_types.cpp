@@ -151,6 +151,7 @@ constexpr TileRun Runs[] = {
     {476, 481, "canyon", 89, Back},
     {482, 487, "snow", 26, Front},
     {488, 502, "ice", 48, Front},
+    {503, 505, "snow", 32, Front},
 };
 
 struct TilePivot {
