@@ -151,7 +151,8 @@ constexpr TileRun Runs[] = {
     {476, 481, "canyon", 89, Back},
     {482, 487, "snow", 26, Front},
     {488, 502, "ice", 48, Front},
-    {503, 505, "snow", 32, Front},
+    {503, 504, "ice", 63, Back},
+    {505, 507, "snow", 32, Front},
 };
 
 struct TilePivot {
