@@ -152,7 +152,8 @@ constexpr TileRun Runs[] = {
     {482, 487, "snow", 26, Front},
     {488, 502, "ice", 48, Front},
     {503, 504, "ice", 63, Back},
-    {505, 507, "snow", 32, Front},
+    {505, 506, "ice", 65, Front},
+    {507, 509, "snow", 32, Front},
 };
 
 struct TilePivot {
