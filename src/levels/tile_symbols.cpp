@@ -43,8 +43,8 @@ constexpr TileRun TileRuns[] = {
     {"SnowTile", 22, 25, 446}, {"IceTile", 29, 48, 450},
     {"CanyonTile", 83, 94, 470},
     {"SnowTile", 26, 31, 482},
-    {"IceTile", 49, 67, 488},
-    {"SnowTile", 32, 34, 507},
+    {"IceTile", 49, 67, 531},
+    {"SnowTile", 32, 34, 550},
 };
 
 /// The same runs by family, as every symbol of a level is looked up here.

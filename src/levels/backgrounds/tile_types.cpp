@@ -150,10 +150,10 @@ constexpr TileRun Runs[] = {
     {470, 475, "canyon", 83, Front},
     {476, 481, "canyon", 89, Back},
     {482, 487, "snow", 26, Front},
-    {488, 502, "ice", 48, Front},
-    {503, 504, "ice", 63, Back},
-    {505, 506, "ice", 65, Front},
-    {507, 509, "snow", 32, Front},
+    {531, 545, "ice", 48, Front},
+    {546, 547, "ice", 63, Back},
+    {548, 549, "ice", 65, Front},
+    {550, 552, "snow", 32, Front},
 };
 
 struct TilePivot {
