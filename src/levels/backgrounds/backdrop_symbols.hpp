@@ -135,6 +135,12 @@ inline constexpr BackdropSymbol Rows[] = {
     {"BackgroundTempleTile6", "maya_temple_6", Far, Stretched},
     {"BackgroundTempleTile7", "maya_temple_7", Near, Stretched},
     {"BackgroundTempleTile8", "maya_temple_8", Far, Stretched},
+    {"BackgroundTempleShrine", "temple_hall_shrine", Near},
+    {"BackgroundTempleColumns", "temple_hall_columns", Near},
+    {"BackgroundTempleCrypt", "temple_hall_crypt", Near},
+    {"BackgroundTempleStore", "temple_hall_store", Near},
+    {"BackgroundTempleAltar", "temple_hall_altar", Near},
+    {"BackgroundTempleGlow", "temple_hall_glow", Near, OwnSize, Flickers},
 };
 
 }  // namespace BackdropTable
