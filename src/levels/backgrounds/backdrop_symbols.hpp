@@ -139,6 +139,7 @@ inline constexpr BackdropSymbol Rows[] = {
     {"BackgroundTempleColumns", "temple_hall_columns", Near},
     {"BackgroundTempleCrypt", "temple_hall_crypt", Near},
     {"BackgroundTempleStore", "temple_hall_store", Near},
+    {"BackgroundTempleSanctum", "temple_hall_sanctum", Near},
     {"BackgroundTempleAltar", "temple_hall_altar", Near},
     {"BackgroundTempleGlow", "temple_hall_glow", Near, OwnSize, Flickers},
 };
