@@ -39,7 +39,7 @@ constexpr TileRun TileRuns[] = {
     {"LavaTile", 21, 35, 348}, {"WaterTile", 33, 33, 363},
     {"CanyonTile", 39, 50, 364}, {"TempleTile", 30, 36, 376},
     {"CanyonTile", 51, 51, 383},
-    {"TempleTile", 37, 41, 384},
+    {"TempleTile", 37, 41, 488},
 };
 
 /// The same runs by family, as every symbol of a level is looked up here.

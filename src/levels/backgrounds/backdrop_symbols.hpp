@@ -141,7 +141,7 @@ inline constexpr BackdropSymbol Rows[] = {
     {"BackgroundTempleStore", "temple_hall_store", Near},
     {"BackgroundTempleSanctum", "temple_hall_sanctum", Near},
     {"BackgroundTempleAltar", "temple_hall_altar", Near},
-    {"BackgroundTempleGlow", "temple_hall_glow", Near, OwnSize, Flickers},
+    {"BackgroundTempleBrazierGlow", "temple_hall_glow", Near, OwnSize, Flickers},
 };
 
 }  // namespace BackdropTable
