@@ -44,7 +44,7 @@ constexpr TileRun TileRuns[] = {
     {"CanyonTile", 83, 94, 470},
     {"SnowTile", 26, 31, 482},
     {"TempleTile", 37, 41, 488},
-    {"WoodTile", 27, 36, 493},
+    {"WoodTile", 27, 38, 493},
 };
 
 /// The same runs by family, as every symbol of a level is looked up here.

@@ -151,8 +151,8 @@ constexpr TileRun Runs[] = {
     {476, 481, "canyon", 89, Back},
     {482, 487, "snow", 26, Front},
     {488, 492, "temple", 37, Front},
-    {493, 499, "wood", 27, Back},
-    {500, 502, "wood", 34, Front},
+    {493, 501, "wood", 27, Back},
+    {502, 504, "wood", 36, Front},
 };
 
 struct TilePivot {
