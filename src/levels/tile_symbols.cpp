@@ -45,6 +45,7 @@ constexpr TileRun TileRuns[] = {
     {"SnowTile", 26, 31, 482},
     {"TempleTile", 37, 41, 488},
     {"WoodTile", 27, 38, 493},
+    {"TempleTile", 42, 42, 505},
 };
 
 /// The same runs by family, as every symbol of a level is looked up here.

@@ -153,6 +153,7 @@ constexpr TileRun Runs[] = {
     {488, 492, "temple", 37, Front},
     {493, 501, "wood", 27, Back},
     {502, 504, "wood", 36, Front},
+    {505, 505, "temple", 42, Front},
 };
 
 struct TilePivot {
