@@ -44,8 +44,8 @@ constexpr TileRun TileRuns[] = {
     {"CanyonTile", 83, 94, 470},
     {"SnowTile", 26, 31, 482},
     {"TempleTile", 37, 41, 488},
-    {"WoodTile", 27, 38, 493},
-    {"TempleTile", 42, 42, 505},
+    {"WoodTile", 27, 38, 518},
+    {"TempleTile", 42, 42, 530},
 };
 
 /// The same runs by family, as every symbol of a level is looked up here.

@@ -151,9 +151,9 @@ constexpr TileRun Runs[] = {
     {476, 481, "canyon", 89, Back},
     {482, 487, "snow", 26, Front},
     {488, 492, "temple", 37, Front},
-    {493, 501, "wood", 27, Back},
-    {502, 504, "wood", 36, Front},
-    {505, 505, "temple", 42, Front},
+    {518, 526, "wood", 27, Back},
+    {527, 529, "wood", 36, Front},
+    {530, 530, "temple", 42, Front},
 };
 
 struct TilePivot {
