@@ -43,7 +43,7 @@ constexpr TileRun TileRuns[] = {
     {"SnowTile", 22, 25, 446}, {"IceTile", 29, 48, 450},
     {"CanyonTile", 83, 94, 470},
     {"SnowTile", 26, 31, 482},
-    {"CanyonTile", 95, 102, 488},
+    {"CanyonTile", 95, 104, 488},
 };
 
 /// The same runs by family, as every symbol of a level is looked up here.

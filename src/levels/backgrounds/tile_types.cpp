@@ -150,7 +150,7 @@ constexpr TileRun Runs[] = {
     {470, 475, "canyon", 83, Front},
     {476, 481, "canyon", 89, Back},
     {482, 487, "snow", 26, Front},
-    {488, 495, "canyon", 95, Front},
+    {488, 497, "canyon", 95, Front},
 };
 
 struct TilePivot {
