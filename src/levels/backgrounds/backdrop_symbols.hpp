@@ -140,6 +140,8 @@ inline constexpr BackdropSymbol Rows[] = {
     {"BackgroundTempleArch", "temple_gallery_arch", Near, Stretched},
     {"BackgroundTempleIdol", "temple_sanctum_idol", Near, Stretched},
     {"BackgroundTempleGlow", "temple_lava_glow", Near, Stretched, Flickers},
+    {"BackgroundUndercroftArch1", "temple_undercroft_arch_64", Near},
+    {"BackgroundUndercroftArch2", "temple_undercroft_arch_96", Near},
 };
 
 }  // namespace BackdropTable
