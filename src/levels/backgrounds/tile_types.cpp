@@ -139,7 +139,7 @@ constexpr TileRun Runs[] = {
     {408, 413, "canyon", 76, Front},
     {414, 414, "canyon", 82, Back},
     {415, 426, "rock", 13, Front},
-    {427, 430, "canyon", 83, Front},
+    {427, 431, "canyon", 83, Front},
 };
 
 struct TilePivot {
