@@ -140,6 +140,7 @@ constexpr TileRun Runs[] = {
     {414, 414, "canyon", 82, Back},
     {415, 426, "rock", 13, Front},
     {427, 431, "canyon", 83, Front},
+    {432, 433, "rock", 25, Front},
 };
 
 struct TilePivot {
