@@ -40,7 +40,7 @@ constexpr TileRun TileRuns[] = {
     {"CanyonTile", 39, 50, 364}, {"TempleTile", 30, 36, 376},
     {"CanyonTile", 51, 51, 383}, {"CanyonTile", 52, 64, 384},
     {"CanyonTile", 65, 82, 397}, {"RockTile", 13, 24, 415},
-    {"CanyonTile", 83, 87, 427}, {"RockTile", 25, 26, 432},
+    {"CanyonTile", 95, 99, 495}, {"RockTile", 25, 26, 500},
 };
 
 /// The same runs by family, as every symbol of a level is looked up here.

@@ -139,8 +139,8 @@ constexpr TileRun Runs[] = {
     {408, 413, "canyon", 76, Front},
     {414, 414, "canyon", 82, Back},
     {415, 426, "rock", 13, Front},
-    {427, 431, "canyon", 83, Front},
-    {432, 433, "rock", 25, Front},
+    {495, 499, "canyon", 95, Front},
+    {500, 501, "rock", 25, Front},
 };
 
 struct TilePivot {
