@@ -38,7 +38,7 @@ constexpr TileRun TileRuns[] = {
     {"TempleTile", 25, 27, 343}, {"TempleTile", 28, 29, 346},
     {"LavaTile", 21, 35, 348}, {"WaterTile", 33, 33, 363},
     {"CanyonTile", 39, 50, 364}, {"TempleTile", 30, 36, 376},
-    {"CanyonTile", 51, 51, 383}, {"WaterTile", 34, 35, 384},
+    {"CanyonTile", 51, 51, 383}, {"WaterTile", 34, 35, 493},
 };
 
 /// The same runs by family, as every symbol of a level is looked up here.

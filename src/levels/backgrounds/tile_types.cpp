@@ -134,7 +134,7 @@ constexpr TileRun Runs[] = {
     {371, 375, "canyon", 46, Back},
     {376, 382, "temple", 30, Front},
     {383, 383, "canyon", 51, Front},
-    {384, 385, "water", 34, Back},
+    {493, 494, "water", 34, Back},
 };
 
 struct TilePivot {
