@@ -43,7 +43,9 @@ constexpr TileRun TileRuns[] = {
     {"SnowTile", 22, 25, 446}, {"IceTile", 29, 48, 450},
     {"CanyonTile", 83, 94, 470},
     {"SnowTile", 26, 31, 482},
-    {"CanyonTile", 95, 104, 488},
+    {"TempleTile", 37, 41, 488}, {"WaterTile", 34, 35, 493},
+    {"CanyonTile", 95, 99, 495}, {"RockTile", 25, 26, 500},
+    {"CanyonTile", 100, 108, 502},
 };
 
 /// The same runs by family, as every symbol of a level is looked up here.

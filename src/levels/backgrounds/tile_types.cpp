@@ -150,7 +150,11 @@ constexpr TileRun Runs[] = {
     {470, 475, "canyon", 83, Front},
     {476, 481, "canyon", 89, Back},
     {482, 487, "snow", 26, Front},
-    {488, 497, "canyon", 95, Front},
+    {488, 492, "temple", 37, Front},
+    {493, 494, "water", 34, Back},
+    {495, 499, "canyon", 95, Front},
+    {500, 501, "rock", 25, Front},
+    {502, 510, "canyon", 100, Front},
 };
 
 struct TilePivot {
