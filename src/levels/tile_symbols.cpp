@@ -40,7 +40,7 @@ constexpr TileRun TileRuns[] = {
     {"CanyonTile", 39, 50, 364}, {"TempleTile", 30, 36, 376},
     {"CanyonTile", 51, 51, 383}, {"CanyonTile", 52, 64, 384},
     {"CanyonTile", 65, 82, 397}, {"RockTile", 13, 24, 415}, {"LavaTile", 36, 54, 427},
-    {"CastleTile", 20, 25, 446},
+    {"CastleTile", 20, 26, 446},
 };
 
 /// The same runs by family, as every symbol of a level is looked up here.

@@ -144,7 +144,7 @@ constexpr TileRun Runs[] = {
     {440, 441, "lava", 49, Front},
     {442, 445, "lava", 51, Back},
     {446, 449, "castle", 20, Front},
-    {450, 451, "castle", 24, Back},
+    {450, 452, "castle", 24, Back},
 };
 
 struct TilePivot {
