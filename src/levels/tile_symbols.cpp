@@ -40,7 +40,12 @@ constexpr TileRun TileRuns[] = {
     {"CanyonTile", 39, 50, 364}, {"TempleTile", 30, 36, 376},
     {"CanyonTile", 51, 51, 383}, {"CanyonTile", 52, 64, 384},
     {"CanyonTile", 65, 82, 397}, {"RockTile", 13, 24, 415}, {"LavaTile", 36, 54, 427},
-    {"CastleTile", 20, 26, 446},
+    {"SnowTile", 22, 25, 446}, {"IceTile", 29, 48, 450},
+    {"CanyonTile", 83, 94, 470},
+    {"SnowTile", 26, 31, 482},
+    {"TempleTile", 37, 41, 488}, {"WaterTile", 34, 35, 493},
+    {"CanyonTile", 95, 99, 495}, {"RockTile", 25, 26, 500},
+    {"CastleTile", 20, 26, 502},
 };
 
 /// The same runs by family, as every symbol of a level is looked up here.

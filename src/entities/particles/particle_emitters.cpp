@@ -133,17 +133,17 @@ void ParticlesManager::createDust(Point at, Direction direction) {
     if (hasTrail) push(1, true);
 }
 
-void ParticlesManager::createSmallBrickExplosion(Point at, bool bigCat) {
+void ParticlesManager::createSmallBrickExplosion(Point at, bool bigCat, const SpriteDef& debris) {
     pushParticle(ExplosionParticleSprite, {.at = at, .picture = 1, .delay = 1});
 
     const double angle = (debrisFallsRight ? 0.25 : 0.75) + (randomChance(50) ? 1 : 0);
-    ParticleLaunch debris{.at = at, .velocity = thrown(angle, 6), .friction = 0.7, .upsideDown = debrisFallsRight};
+    ParticleLaunch launch{.at = at, .velocity = thrown(angle, 6), .friction = 0.7, .upsideDown = debrisFallsRight};
     if (!bigCat) {
-        debris.picture = 1;
-        debris.delay = 10;
-        debris.startsStill = true;
+        launch.picture = 1;
+        launch.delay = 10;
+        launch.startsStill = true;
     }
-    pushParticle(ImpactParticleSprite, debris);
+    pushParticle(debris, launch);
     debrisFallsRight = !debrisFallsRight;
 }
 

@@ -57,7 +57,8 @@ public:
     /// A puff on the wall that a cat at `at` has just left, now facing `direction`.
     void createWallJumpParticle(Point at, Direction direction);
     void createDust(Point at, Direction direction);
-    void createSmallBrickExplosion(Point at, bool bigCat = false);
+    /// A puff and the debris, which is of brick unless said otherwise.
+    void createSmallBrickExplosion(Point at, bool bigCat = false, const SpriteDef& debris = ImpactParticleSprite);
     void eggExplosion(Point at);
 
     void createBubble(Point at);

@@ -143,8 +143,19 @@ constexpr TileRun Runs[] = {
     {433, 439, "lava", 42, Back},
     {440, 441, "lava", 49, Front},
     {442, 445, "lava", 51, Back},
-    {446, 449, "castle", 20, Front},
-    {450, 452, "castle", 24, Back},
+    {446, 449, "snow", 22, Front},
+    {450, 464, "ice", 28, Back},
+    {465, 467, "ice", 43, Front},
+    {468, 469, "ice", 46, Back},
+    {470, 475, "canyon", 83, Front},
+    {476, 481, "canyon", 89, Back},
+    {482, 487, "snow", 26, Front},
+    {488, 492, "temple", 37, Front},
+    {493, 494, "water", 34, Back},
+    {495, 499, "canyon", 95, Front},
+    {500, 501, "rock", 25, Front},
+    {502, 505, "castle", 20, Front},
+    {506, 508, "castle", 24, Back},
 };
 
 struct TilePivot {

@@ -5,11 +5,11 @@
 #include "levels/level.hpp"
 #include "sound_system.hpp"
 
-void BrickCutscene::layBricks(std::span<const Point> places, TileValue cell) {
+void BrickCutscene::layBricks(std::span<const Point> places, TileValue cell, BrickStuff stuff) {
     for (const Point place : places) {
         wait(BrickBeat);
-        then([this, place, cell] {
-            level.collisionsManager->collisions.emplace<SmallBrickCollision>(level, place.x, place.y, cell);
+        then([this, place, cell, stuff] {
+            level.collisionsManager->collisions.emplace<SmallBrickCollision>(level, place.x, place.y, cell, stuff);
             SoundSystem::PlaySound("brick_created");
         });
     }

@@ -34,10 +34,10 @@ GiantDragonBossStartCutscene::GiantDragonBossStartCutscene(Level& level)
     holdHero();
     // The first update is already one of them.
     wait(OpeningFrames - 1);
-    layBricks(LeftBricks, TileValue::Ceiling);
+    layBricks(LeftBricks, TileValue::Ceiling, BrickStuff::FrozenStone);
     wait(BrickBeat + 20);
     flyIn();
-    layBricks(RightBricks, TileValue::Ceiling);
+    layBricks(RightBricks, TileValue::Ceiling, BrickStuff::FrozenStone);
     wait(BrickBeat + 1);
     then([this] { giantDragon.release(); });
 }

@@ -3,6 +3,7 @@
 #include "sprites/sprite_def.hpp"
 
 inline constexpr SpriteDef SmallBrickCollisionSprite{.clips = {{.prefix = "smallBrickCollisionSpriteAnim_"}}};
+inline constexpr SpriteDef FrozenStoneBrickCollisionSprite{.clips = {{.prefix = "frozenStoneBrickSpriteAnim_"}}};
 inline constexpr SpriteDef PotCollisionSprite{.clips = {{.prefix = "potCollisionSpriteAnim_"}}};
 inline constexpr SpriteDef SmallIceBlockCollisionSprite{.clips = {{.prefix = "iceSmallBlockCollisionSpriteAnim_"}}};
 /// Also the floe.

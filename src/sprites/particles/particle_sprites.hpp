@@ -29,6 +29,12 @@ inline constexpr SpriteDef ImpactParticleSprite{.pivot = {16, 16},
                                                            .durations = {0.05, 0.05, 0.05, 0.05},
                                                            .end = ClipEnd::Once,
                                                            .frames = 4}}};
+/// The same, as chips of frozen stone.
+inline constexpr SpriteDef FrozenImpactParticleSprite{.pivot = {16, 16},
+                                                      .clips = {{.prefix = "frozenImpactParticleSpriteAnim_",
+                                                                 .durations = {0.05, 0.05, 0.05, 0.05},
+                                                                 .end = ClipEnd::Once,
+                                                                 .frames = 4}}};
 inline constexpr SpriteDef ItemExplosionParticleSprite{.pivot = {20, 20},
                                                        .clips = {{.prefix = "itemExplosionParticleSpriteAnim_",
                                                                   .durations = {0.05, 0.05, 0.075, 0.05, 0.05, 0.075},

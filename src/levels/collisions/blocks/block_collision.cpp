@@ -25,8 +25,10 @@ BlockCollision::BlockCollision(Level& level, double x, double y, BlockSize size,
     fillCells(cells);
 }
 
-SmallBrickCollision::SmallBrickCollision(Level& level, double x, double y, TileValue cell)
-    : BlockCollision(level, x, y, BlockSize::Small, SmallBrickCollisionSprite, cell) {}
+SmallBrickCollision::SmallBrickCollision(Level& level, double x, double y, TileValue cell, BrickStuff stuff)
+    : BlockCollision(level, x, y, BlockSize::Small,
+                     stuff == BrickStuff::FrozenStone ? FrozenStoneBrickCollisionSprite : SmallBrickCollisionSprite, cell),
+      stuff(stuff) {}
 
 void SmallBrickCollision::checkEntitiesCollision() {
     const Hero& hero = level.hero();
@@ -44,5 +46,6 @@ void SmallBrickCollision::explode(bool isBigCat) {
     dead = true;
     level.camera->shake(BreakShakePower);
     clearTileValue();
-    level.topParticlesManager->createSmallBrickExplosion(body().centre(), isBigCat);
+    level.topParticlesManager->createSmallBrickExplosion(
+        body().centre(), isBigCat, stuff == BrickStuff::FrozenStone ? FrozenImpactParticleSprite : ImpactParticleSprite);
 }
