@@ -154,6 +154,8 @@ constexpr TileRun Runs[] = {
     {493, 494, "water", 34, Back},
     {495, 499, "canyon", 95, Front},
     {500, 501, "rock", 25, Front},
+    {502, 505, "castle", 20, Front},
+    {506, 508, "castle", 24, Back},
     {509, 517, "canyon", 100, Front},
 };
 
