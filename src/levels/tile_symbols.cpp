@@ -43,6 +43,12 @@ constexpr TileRun TileRuns[] = {
     {"SnowTile", 22, 25, 446}, {"IceTile", 29, 48, 450},
     {"CanyonTile", 83, 94, 470},
     {"SnowTile", 26, 31, 482},
+    {"TempleTile", 37, 41, 488}, {"WaterTile", 34, 35, 493},
+    {"CanyonTile", 95, 99, 495}, {"RockTile", 25, 26, 500},
+    {"CastleTile", 20, 26, 502},
+    {"CanyonTile", 100, 108, 509},
+    {"WoodTile", 27, 38, 518},
+    {"TempleTile", 42, 42, 530},
     {"IceTile", 49, 67, 531},
     {"SnowTile", 32, 34, 550},
 };

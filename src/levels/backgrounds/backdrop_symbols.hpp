@@ -142,6 +142,15 @@ inline constexpr BackdropSymbol Rows[] = {
     {"BackgroundTempleArch", "temple_gallery_arch", Near, Stretched},
     {"BackgroundTempleIdol", "temple_sanctum_idol", Near, Stretched},
     {"BackgroundTempleGlow", "temple_lava_glow", Near, Stretched, Flickers},
+    {"BackgroundTempleShrine", "temple_hall_shrine", Near},
+    {"BackgroundTempleColumns", "temple_hall_columns", Near},
+    {"BackgroundTempleCrypt", "temple_hall_crypt", Near},
+    {"BackgroundTempleStore", "temple_hall_store", Near},
+    {"BackgroundTempleSanctum", "temple_hall_sanctum", Near},
+    {"BackgroundTempleAltar", "temple_hall_altar", Near},
+    {"BackgroundTempleBrazierGlow", "temple_hall_glow", Near, OwnSize, Flickers},
+    {"BackgroundUndercroftArch1", "temple_undercroft_arch_64", Near},
+    {"BackgroundUndercroftArch2", "temple_undercroft_arch_96", Near},
 };
 
 }  // namespace BackdropTable
