@@ -45,7 +45,7 @@ constexpr TileRun TileRuns[] = {
     {"SnowTile", 26, 31, 482},
     {"TempleTile", 37, 41, 488}, {"WaterTile", 34, 35, 493},
     {"CanyonTile", 95, 99, 495}, {"RockTile", 25, 26, 500},
-    {"CanyonTile", 100, 102, 502},
+    {"CanyonTile", 109, 111, 553},
 };
 
 /// The same runs by family, as every symbol of a level is looked up here.

@@ -154,7 +154,7 @@ constexpr TileRun Runs[] = {
     {493, 494, "water", 34, Back},
     {495, 499, "canyon", 95, Front},
     {500, 501, "rock", 25, Front},
-    {502, 504, "canyon", 100, Back},
+    {553, 555, "canyon", 109, Back},
 };
 
 struct TilePivot {
