@@ -51,6 +51,7 @@ constexpr TileRun TileRuns[] = {
     {"TempleTile", 42, 42, 530},
     {"IceTile", 49, 67, 531},
     {"SnowTile", 32, 34, 550},
+    {"CanyonTile", 109, 111, 553},
 };
 
 /// The same runs by family, as every symbol of a level is looked up here.

@@ -164,6 +164,7 @@ constexpr TileRun Runs[] = {
     {546, 547, "ice", 63, Back},
     {548, 549, "ice", 65, Front},
     {550, 552, "snow", 32, Front},
+    {553, 555, "canyon", 109, Back},
 };
 
 struct TilePivot {
