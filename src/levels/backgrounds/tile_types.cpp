@@ -152,6 +152,10 @@ constexpr TileRun Runs[] = {
     {482, 487, "snow", 26, Front},
     {488, 492, "temple", 37, Front},
     {493, 494, "water", 34, Back},
+    {495, 498, "sand", 11, Front},
+    {499, 500, "rock", 25, Back},
+    {501, 503, "water", 36, Back},
+    {504, 505, "castle", 19, Back},
 };
 
 struct TilePivot {
