@@ -45,6 +45,7 @@ constexpr TileRun TileRuns[] = {
     {"SnowTile", 26, 31, 482},
     {"TempleTile", 37, 41, 488}, {"WaterTile", 34, 35, 493},
     {"SandTile", 11, 14, 495}, {"RockTile", 25, 26, 499}, {"WaterTile", 36, 38, 501}, {"CastleTile", 20, 21, 504},
+    {"RockTile", 27, 28, 506},
 };
 
 /// The same runs by family, as every symbol of a level is looked up here.

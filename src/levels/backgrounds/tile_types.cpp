@@ -156,6 +156,7 @@ constexpr TileRun Runs[] = {
     {499, 500, "rock", 25, Back},
     {501, 503, "water", 36, Back},
     {504, 505, "castle", 19, Back},
+    {506, 507, "rock", 27, Back},
 };
 
 struct TilePivot {
