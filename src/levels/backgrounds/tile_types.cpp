@@ -154,7 +154,8 @@ constexpr TileRun Runs[] = {
     {493, 494, "water", 34, Back},
     {495, 498, "sand", 11, Front},
     {499, 500, "rock", 25, Back},
-    {501, 503, "water", 36, Back},
+    {501, 501, "water", 36, Back},
+    {502, 503, "water", 37, Front},
     {504, 505, "castle", 19, Back},
     {506, 507, "rock", 27, Back},
 };
