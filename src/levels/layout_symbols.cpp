@@ -167,6 +167,7 @@ constexpr SymbolRule<DecorationType> DecorationRules[] = {
     {"CrystalScript2", DecorationType::Crystal, Nearest, 2},
     {"CrystalScript3", DecorationType::Crystal, Nearest, 3},
     {"WallCrystalScript", DecorationType::WallCrystal, Nearest},
+    {"SteamScript", DecorationType::Steam, Nearest},
     {"BurnedFlowerBaseScript", DecorationType::BurnedFlowerBase, Nearest, 1, Flipped},
     {"LavaSpikeScript1", DecorationType::LavaSpike, Nearest, 1, Flipped},
     {"LavaSpikeScript2", DecorationType::LavaSpike, Nearest, 2, Flipped},

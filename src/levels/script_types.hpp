@@ -111,6 +111,8 @@ enum class DecorationType {
     SnowmanMinigame,
     /// A great crystal on a cave wall, behind the cat, that glints like the small ones.
     WallCrystal,
+    /// Steam that rises and drifts off a fumarole or a crack in the ash.
+    Steam,
 };
 
 enum class ItemType {

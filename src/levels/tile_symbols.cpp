@@ -44,8 +44,9 @@ constexpr TileRun TileRuns[] = {
     {"CanyonTile", 83, 94, 470},
     {"SnowTile", 26, 31, 482},
     {"TempleTile", 37, 41, 488}, {"WaterTile", 34, 35, 493},
-    {"SandTile", 11, 14, 495}, {"RockTile", 25, 26, 499}, {"WaterTile", 36, 38, 501}, {"CastleTile", 20, 21, 504},
-    {"RockTile", 27, 28, 506},
+    {"CanyonTile", 95, 99, 495}, {"RockTile", 25, 26, 500},
+    {"CastleTile", 20, 26, 502},
+    {"SandTile", 11, 14, 509}, {"RockTile", 27, 30, 513}, {"WaterTile", 36, 38, 517}, {"CastleTile", 27, 28, 520},
 };
 
 /// The same runs by family, as every symbol of a level is looked up here.

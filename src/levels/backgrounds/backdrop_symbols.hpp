@@ -149,6 +149,8 @@ inline constexpr BackdropSymbol Rows[] = {
     {"BackgroundTempleSanctum", "temple_hall_sanctum", Near},
     {"BackgroundTempleAltar", "temple_hall_altar", Near},
     {"BackgroundTempleBrazierGlow", "temple_hall_glow", Near, OwnSize, Flickers},
+    {"BackgroundUndercroftArch1", "temple_undercroft_arch_64", Near},
+    {"BackgroundUndercroftArch2", "temple_undercroft_arch_96", Near},
 };
 
 }  // namespace BackdropTable

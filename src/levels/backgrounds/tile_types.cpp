@@ -152,12 +152,15 @@ constexpr TileRun Runs[] = {
     {482, 487, "snow", 26, Front},
     {488, 492, "temple", 37, Front},
     {493, 494, "water", 34, Back},
-    {495, 498, "sand", 11, Front},
-    {499, 500, "rock", 25, Back},
-    {501, 501, "water", 36, Back},
-    {502, 503, "water", 37, Front},
-    {504, 505, "castle", 19, Back},
-    {506, 507, "rock", 27, Back},
+    {495, 499, "canyon", 95, Front},
+    {500, 501, "rock", 25, Front},
+    {502, 505, "castle", 20, Front},
+    {506, 508, "castle", 24, Back},
+    {509, 512, "sand", 11, Front},
+    {513, 516, "rock", 27, Back},
+    {517, 517, "water", 36, Back},
+    {518, 519, "water", 37, Front},
+    {520, 521, "castle", 27, Back},
 };
 
 struct TilePivot {

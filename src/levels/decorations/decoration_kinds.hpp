@@ -93,6 +93,7 @@ inline constexpr DecorationKind Rows[] = {
     {.type = DecorationType::TorchStand, .sprite = &TorchStandDecorationSprite, .layer = Back},
     {.type = DecorationType::Crystal, .sprite = &CrystalDecorationSprite, .variant = ClipFrom1},
     {.type = DecorationType::WallCrystal, .sprite = &WallCrystalDecorationSprite, .layer = Back},
+    {.type = DecorationType::Steam, .sprite = &SteamDecorationSprite, .layer = Back, .start = ByPixel},
     {.type = DecorationType::BurnedFlowerBase, .sprite = &BurnedFlowerBaseDecorationSprite},
     {.type = DecorationType::LavaSpike,
      .sprite = &LavaSpikeDecorationSprite,

@@ -26,6 +26,8 @@ inline constexpr SpriteDef TorchStandDecorationSprite{
     .clips = {{.prefix = "torchStandDecorationSpriteAnim_", .durations = {1, 1}}}};
 inline constexpr SpriteDef TorchDecorationSprite{
     .clips = {{.prefix = "torchDecorationSpriteAnim_", .durations = {1, 1}}}};
+inline constexpr SpriteDef SteamDecorationSprite{
+    .clips = {{.prefix = "steamDecorationSpriteAnim_", .durations = {0.2, 0.2, 0.2, 0.2, 0.2, 0.2}, .frames = 6}}};
 inline constexpr SpriteDef ChimneyDecorationSprite{
     .clips = {{.prefix = "chimneyDecorationSpriteAnim_", .durations = {1, 1}}}};
 inline constexpr SpriteDef ShopLightDecorationSprite{

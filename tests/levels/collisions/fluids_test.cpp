@@ -99,6 +99,28 @@ TEST_F(FluidsTest, TheSurfaceStopsAtRockThatStandsInTheSea) {
     }
 }
 
+TEST_F(FluidsTest, LavaBubblesBurstOnlyWhereTheLavaIsOpen) {
+    // Rock covers the surface line but for a moat from x 160 to 288.
+    std::vector<std::string> rows(14, std::string(80, '.'));
+    rows[6][3] = 'C';
+    rows[7].replace(0, 10, std::string(10, '#'));
+    for (int row = 8; row < 14; ++row) rows[row].assign(80, '#');
+    for (int row = 8; row < 13; ++row) rows[row].replace(10, 8, "........");
+    start(TestLayout(rows).add({"LavaCollisionScript1", "", 500, 160}));
+
+    int burst = 0;
+    GameTest::step(60 * FramesPerSecond, [&] {
+        the<LiquidCollision>().update();
+        for (const Particle* bubble : particlesOf(*level->topParticlesManager, LavaSurfaceBubbleParticleSprite)) {
+            EXPECT_GE(bubble->position.x, 160);
+            EXPECT_LT(bubble->position.x, 288);
+            ++burst;
+        }
+        level->topParticlesManager->update();
+    });
+    EXPECT_GT(burst, 0) << "the moat still bubbles";
+}
+
 TEST_F(FluidsTest, LavaKeepsCoveringNewPicturesButNotTheOneItStaysBehind) {
     startAbove("LavaCollisionScript1");
     constexpr Color Green{0x00ff00};

@@ -42,6 +42,10 @@ LiquidCollision::LiquidCollision(Level& level, double surfaceY, const Frame& fil
     Utils.SEA_LEVEL = truncToInt(surfaceY);
 }
 
+bool LiquidCollision::isSurfaceInRock(double x) const {
+    return isSolid(level.levelData->getTileValueAt(cellOf(x), cellOf(yPos)));
+}
+
 void LiquidCollision::cutSurface(const ScreenCamera& camera) {
     isCut = true;
     const LevelData& data = *level.levelData;
@@ -164,6 +168,8 @@ void LavaCollision::setOnTop() {
 }
 
 void LavaCollision::releaseBubble(double x) {
+    // A bubble bursts only on open lava, not in the rock that covers the rest of its line.
+    if (isSurfaceInRock(x)) return;
     level.topParticlesManager->pushParticle(LavaSurfaceBubbleParticleSprite, {.at = {x, yPos}});
     setOnTop();
 }

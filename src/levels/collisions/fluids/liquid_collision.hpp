@@ -21,6 +21,9 @@ protected:
     /// Called every second or two while the surface is not below the view.
     virtual void releaseBubble(double x) = 0;
 
+    /// Whether rock stands through the surface line at this x, so that nothing of the liquid shows there.
+    bool isSurfaceInRock(double x) const;
+
     // Between these two lies a narrow band in which the cat stays in, or out, as it is.
     bool isHeroAboveSurface() const;
     bool isHeroBelowSurface() const;
