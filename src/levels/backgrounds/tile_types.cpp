@@ -159,8 +159,8 @@ constexpr TileRun Runs[] = {
     {509, 512, "sand", 11, Front},
     {513, 516, "rock", 27, Back},
     {517, 517, "water", 36, Back},
-    {518, 519, "water", 37, Front},
-    {520, 521, "castle", 27, Back},
+    {518, 520, "water", 37, Front},
+    {521, 522, "castle", 27, Back},
 };
 
 struct TilePivot {
