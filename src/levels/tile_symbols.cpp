@@ -46,7 +46,7 @@ constexpr TileRun TileRuns[] = {
     {"TempleTile", 37, 41, 488}, {"WaterTile", 34, 35, 493},
     {"CanyonTile", 95, 99, 495}, {"RockTile", 25, 26, 500},
     {"CastleTile", 20, 26, 502},
-    {"SandTile", 11, 14, 509}, {"RockTile", 27, 30, 513}, {"WaterTile", 36, 39, 517}, {"CastleTile", 27, 28, 521},
+    {"SandTile", 11, 14, 556}, {"RockTile", 27, 30, 560}, {"WaterTile", 36, 39, 564}, {"CastleTile", 27, 28, 568},
 };
 
 /// The same runs by family, as every symbol of a level is looked up here.

@@ -156,11 +156,11 @@ constexpr TileRun Runs[] = {
     {500, 501, "rock", 25, Front},
     {502, 505, "castle", 20, Front},
     {506, 508, "castle", 24, Back},
-    {509, 512, "sand", 11, Front},
-    {513, 516, "rock", 27, Back},
-    {517, 517, "water", 36, Back},
-    {518, 520, "water", 37, Front},
-    {521, 522, "castle", 27, Back},
+    {556, 559, "sand", 11, Front},
+    {560, 563, "rock", 27, Back},
+    {564, 564, "water", 36, Back},
+    {565, 567, "water", 37, Front},
+    {568, 569, "castle", 27, Back},
 };
 
 struct TilePivot {
