@@ -165,6 +165,11 @@ constexpr TileRun Runs[] = {
     {548, 549, "ice", 65, Front},
     {550, 552, "snow", 32, Front},
     {553, 555, "canyon", 109, Back},
+    {556, 559, "sand", 11, Front},
+    {560, 563, "rock", 27, Back},
+    {564, 564, "water", 36, Back},
+    {565, 567, "water", 37, Front},
+    {568, 569, "castle", 27, Back},
 };
 
 struct TilePivot {
