@@ -46,6 +46,8 @@ void Hud::startCutscene() {
 void Hud::endCutscene() {
     MOVE_OUT_FLAG = true;
     slide.tick = 0;
+    // A balloon that closed by itself leaves nothing to tap for once the cutscene is over.
+    endContinue();
 }
 
 void Hud::resetCutsceneContinueTimer() {

@@ -161,6 +161,21 @@ TEST_F(HudTest, TheHintBlinksWhenABalloonHasWaitedLongAndEndsAtATap) {
     EXPECT_FALSE(isHintShown());
 }
 
+TEST_F(HudTest, TheHintGoesWithTheCutsceneThatNobodyTappedThrough) {
+    start();
+    startCutscene();
+    level->hud->dialogsManager.createBalloonOn("well?", hero());
+    step(300);
+    level->endCutscene();
+    step(16);
+    // The level stands still behind it, so a hint that still blinks changes the spot within one blink.
+    const Color settled = colorAt(Utils.WIDTH - 5, Utils.HEIGHT - 6);
+    for (int frame = 0; frame < 41 * 2; ++frame) {
+        step();
+        ASSERT_EQ(colorAt(Utils.WIDTH - 5, Utils.HEIGHT - 6), settled) << frame;
+    }
+}
+
 TEST_F(HudTest, InPlayTheStripComesDownBetweenTheButtons) {
     Utils.Slot.playerInventory[ITEM_BIG_CAT] = 1;
     Utils.Slot.playerInventory[ITEM_ICE_BIRD_HELPER] = 1;
