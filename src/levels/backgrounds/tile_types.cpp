@@ -171,6 +171,7 @@ constexpr TileRun Runs[] = {
     {565, 567, "water", 37, Front},
     {568, 569, "castle", 27, Back},
     {570, 580, "snow", 35, Front},
+    {581, 583, "snow", 46, Back},
 };
 
 struct TilePivot {
