@@ -170,8 +170,8 @@ constexpr TileRun Runs[] = {
     {564, 564, "water", 36, Back},
     {565, 567, "water", 37, Front},
     {568, 569, "castle", 27, Back},
-    {570, 580, "snow", 35, Front},
-    {581, 583, "snow", 46, Back},
+    {580, 590, "snow", 35, Front},
+    {591, 593, "snow", 46, Back},
 };
 
 struct TilePivot {
