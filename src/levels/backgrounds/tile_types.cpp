@@ -171,7 +171,7 @@ constexpr TileRun Runs[] = {
     {565, 567, "water", 37, Front},
     {568, 569, "castle", 27, Back},
     {570, 571, "canyon", 112, Front},
-    {572, 573, "canyon", 114, Back},
+    {572, 574, "canyon", 114, Back},
 };
 
 struct TilePivot {
