@@ -170,8 +170,8 @@ constexpr TileRun Runs[] = {
     {564, 564, "water", 36, Back},
     {565, 567, "water", 37, Front},
     {568, 569, "castle", 27, Back},
-    {570, 571, "canyon", 112, Front},
-    {572, 574, "canyon", 114, Back},
+    {575, 576, "canyon", 112, Front},
+    {577, 579, "canyon", 114, Back},
 };
 
 struct TilePivot {
