@@ -170,7 +170,7 @@ constexpr TileRun Runs[] = {
     {564, 564, "water", 36, Back},
     {565, 567, "water", 37, Front},
     {568, 569, "castle", 27, Back},
-    {570, 570, "water", 40, Back},
+    {570, 574, "water", 40, Back},
 };
 
 struct TilePivot {
