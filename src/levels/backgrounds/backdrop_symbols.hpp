@@ -111,6 +111,8 @@ inline constexpr BackdropSymbol Rows[] = {
     {"LavaBackground3", "lava_background_3", Near, Stretched},
     {"LavaBackground4", "lava_background_4", Near, Stretched},
     {"BackgroundVolcanoSky", "volcano_sky_1", Far, Stretched},
+    {"BackgroundAshPlainSky", "ash_plain_sky_1", Far},
+    {"BackgroundLavaFarFill", "lava_background_4", Far, Stretched},
     {"BackgroundLavaRidge", "lava_ridge_1", Near},
     {"BackgroundLavaCrag", "lava_crag_1", Near},
     {"BackgroundLavaLake", "lava_lake_1", Near},
