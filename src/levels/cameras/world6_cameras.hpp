@@ -94,7 +94,7 @@ struct Level6_4Camera : AreaCamera {
         area(Shaft)
             .onEnter([&] { tweenX(624 - HALF_WIDTH); })
             // Low in the shaft the only way out is through its right side.
-            .to(Start, [&] { return heroY() >= 352 && heroX() >= xPos() + WIDTH - 32; })
+            .to(Start, [&] { return heroY() >= 352 && heroX() >= ShaftRightSide; })
             .to(Top, [&] { return heroY() <= 240; });
         area(Top)
             .onEnter([&] {
@@ -116,6 +116,9 @@ struct Level6_4Camera : AreaCamera {
 
 private:
     static constexpr int StartEnd = 1072;
+    /// Past the shaft's right wall, wherever the view's edge is: a narrow view's edge lies inside the shaft, where
+    /// the cat climbs.
+    static constexpr int ShaftRightSide = 784;
 };
 
 /// The temple's gatehouse: the view and the cat stop at its last door until that door is open.

@@ -1,4 +1,5 @@
 #include "levels/cameras/world6_cameras.hpp"
+#include "platform/screen_size.hpp"
 #include "support/area_camera_test.hpp"
 #include "utils.hpp"
 
@@ -49,6 +50,20 @@ TEST_F(JungleCameraTest, TheShaftOfLevel44IsEnteredFromItsBoxAndLeftOnlyToTheRig
     EXPECT_EQ(view.y, 304 - view.HALF_WIDTH);
     watch(1000, 200, 1);
     EXPECT_EQ(view.area.current(), Level6_4Camera::Top);
+}
+
+TEST_F(JungleCameraTest, OnEveryScreenTheCatClimbsLevel44sShaftWithoutLeavingIt) {
+    for (const ScreenSize screen : {ScreenSize{1920, 1080}, {1280, 720}, {1024, 768}, {800, 600}}) {
+        const ScreenOfSize size(screen.width, screen.height);
+        const AreaCamera& view = startWith<Level6_4Camera>(160, 40);
+        watch(640, 460);
+        // On the shaft's right wall, low and then high up, and out at its top.
+        watch(756, 460);
+        EXPECT_EQ(view.area.current(), Level6_4Camera::Shaft) << screen.width;
+        watch(756, 230, 2);
+        EXPECT_EQ(view.area.current(), Level6_4Camera::Top) << screen.width;
+        EXPECT_EQ(view.RIGHT_MARGIN, level->levelData->RIGHT_MARGIN) << screen.width;
+    }
 }
 
 TEST_F(JungleCameraTest, TheSwampsLastFramingHoldsOnTheWayBackUntilTheStart) {

@@ -2,7 +2,6 @@
 
 #include "levels/cameras/world5_cameras.hpp"
 #include "support/area_camera_test.hpp"
-#include "utils.hpp"
 
 namespace {
 
@@ -91,11 +90,7 @@ TEST_F(VolcanoCameraTest, TheDragonsClimbIsHeldUntilTheChaseIsCued) {
 }
 
 TEST_F(VolcanoCameraTest, ANarrowViewFollowsTheCatUpTheDragonsClimb) {
-    struct NarrowScreen {
-        ScreenMetrics usual = Utils;
-        NarrowScreen() { Utils.measureScreen(1280, 720); }
-        ~NarrowScreen() { static_cast<ScreenMetrics&>(Utils) = usual; }
-    } narrow;
+    const ScreenOfSize narrow(1280, 720);
     const AreaCamera& view = startWith<Level5_8Camera>(200, 76);
     ASSERT_LT(view.WIDTH, 384);
     // The throat's two walls, where the cat climbs.
