@@ -1,6 +1,9 @@
 #pragma once
 
+#include <algorithm>
+
 #include "levels/cameras/area_camera.hpp"
+#include "platform/screen_size.hpp"
 
 // The cameras of the ash plain, the castle and the volcano. Their numbers are places in the layouts, in level pixels.
 
@@ -91,15 +94,19 @@ struct Level5_5Camera : AreaCamera {
     enum Area { First = 1, Second, Third, Fourth, Falling };
 
     explicit Level5_5Camera(Level& level) : AreaCamera(level) {
-        const auto nearTop = [&] { return heroY() <= yPos() + 32; };
-        const auto nearBottom = [&] { return heroY() >= yPos() + HEIGHT - 16; };
+        // A floor is near the view's edge where it would be on the floors' own view. A taller view reaches past the
+        // next floor, and would wait there for a cat that is already climbing the chimney beyond. `share` is how much
+        // of the extra height the area puts on that side.
+        const double taller = std::max(0, HEIGHT - DesktopView.height);
+        const auto nearTop = [=, this](double share) { return heroY() <= yPos() + 32 + taller * share; };
+        const auto nearBottom = [=, this] { return heroY() >= yPos() + HEIGHT - 16 - taller / 2; };
         area(First).onEnter([&] { tweenY(784 - HEIGHT); }).to(Second, [=, this] {
-            return nearTop() && heroX() > 992;
+            return nearTop(1) && heroX() > 992;
         });
         area(Second)
             .onEnter([&] { tweenY(512 - HALF_HEIGHT); })
             .to(First, [=, this] { return heroX() >= 992 && nearBottom(); })
-            .to(Third, [=, this] { return heroX() < 992 && nearTop(); });
+            .to(Third, [=, this] { return heroX() < 992 && nearTop(0.5); });
         area(Third)
             .onEnter([&] { tweenY(352 - HALF_HEIGHT); })
             .to(Second, [=, this] { return heroX() <= 992 && nearBottom(); })

@@ -1,6 +1,7 @@
 #include <tuple>
 
 #include "levels/cameras/world5_cameras.hpp"
+#include "platform/screen_size.hpp"
 #include "support/area_camera_test.hpp"
 
 namespace {
@@ -60,6 +61,21 @@ TEST_F(VolcanoCameraTest, TheTownsTopFloorFallsToTheBottomOneOnlyFromItsEnds) {
     EXPECT_EQ(view.area.current(), Level5_5Camera::Falling);
     watch(600, 660);
     EXPECT_EQ(view.y + view.HEIGHT, 784);
+}
+
+TEST_F(VolcanoCameraTest, OnEveryScreenTheTownsViewClimbsWithTheCatFromFloorToFloor) {
+    for (const ScreenSize screen : {ScreenSize{1920, 1080}, {1280, 720}, {1024, 768}, {800, 600}}) {
+        const ScreenOfSize size(screen.width, screen.height);
+        const AreaCamera& view = startWith<Level5_5Camera>(140, 52);
+        watch(1180, 768);
+        // Out of the first chimney on to the second floor, then up the two chimneys beyond, as the cat climbs them.
+        for (const auto& [x, y] :
+             {std::pair{1165, 576}, {332, 576}, {332, 520}, {387, 444}, {420, 416}, {1140, 416}, {1100, 282}, {1158, 240}}) {
+            watch(x, y, 1500);  // long enough for the view to catch up with a walk along a whole floor
+            EXPECT_TRUE(view.getCameraRect().intersects({1.0 * x, 1.0 * y, Hero::Size, Hero::Size}))
+                << screen.width << " at " << x << "," << y;
+        }
+    }
 }
 
 TEST_F(VolcanoCameraTest, TheKeyDoorOfLevel38HoldsTheViewShortOfTheShaft) {
