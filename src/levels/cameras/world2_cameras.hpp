@@ -4,6 +4,7 @@
 
 #include "entities/hero.hpp"
 #include "levels/cameras/area_camera.hpp"
+#include "platform/screen_size.hpp"
 
 // The cameras of the seaside. Their numbers are places in the layouts, in level pixels.
 
@@ -110,14 +111,20 @@ struct Level2_6Camera : AreaCamera {
             .onEnter([&] { tunnelY(); })
             .to(Door, [&] { return heroX() <= 240; })
             .to(FarShore, [&] { return heroX() >= 1680; })
-            .to(Depths, [&] { return yPos() + HALF_HEIGHT >= 408; });
-        area(Depths).onEnter([&] { tweenY(408 - HALF_HEIGHT); }).to(Between, [&] { return isHeroNearTop(); });
+            .to(Depths, [&] {
+                // A view taller than the usual one holds the diving cat further below its middle, so that middle
+                // would never come down to the depths: there, the cat going as deep is enough.
+                const bool isTall = HEIGHT > DesktopView.height;
+                return yPos() + HALF_HEIGHT >= DepthsMiddle || (isTall && hero().getMidYPos() >= DepthsMiddle);
+            });
+        area(Depths).onEnter([&] { tweenY(DepthsMiddle - HALF_HEIGHT); }).to(Between, [&] { return isHeroNearTop(); });
         area(FarShore).onEnter(frameShore).to(Between, [&] { return heroY() >= 240; });
         openOn(Door);
     }
 
 private:
     enum Place { Door = 1, Between, Depths, FarShore };
+    static constexpr double DepthsMiddle = 408;
 };
 
 /// Up to the water cat's cliff top and down into the sea, with a branch back to the left on either side.

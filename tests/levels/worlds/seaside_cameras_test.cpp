@@ -1,5 +1,11 @@
+#include <algorithm>
+#include <cmath>
+#include <initializer_list>
+
+#include "base/numbers.hpp"
 #include "entities/hero.hpp"
 #include "levels/cameras/world2_cameras.hpp"
+#include "platform/screen_size.hpp"
 #include "support/area_camera_test.hpp"
 
 namespace {
@@ -12,6 +18,21 @@ protected:
         for (double y = fromY; y <= toY; y += hero().yVel) watch(x, y, 1);
         hero().yVel = 0;
         watch(x, toY, 60);
+    }
+
+    /// Moves the cat from point to point at a swimmer's pace, one frame at a time.
+    void swimThrough(std::initializer_list<Point> points) {
+        Point at{hero().xPos, hero().yPos};
+        for (const Point to : points) {
+            const int frames = std::max(1, truncToInt(std::abs(to.x - at.x) / 1.5));
+            for (int frame = 1; frame <= frames; ++frame) {
+                const double y = at.y + (to.y - at.y) * frame / frames;
+                hero().yVel = y - hero().yPos;
+                watch(at.x + (to.x - at.x) * frame / frames, y, 1);
+            }
+            at = to;
+        }
+        hero().yVel = 0;
     }
 
     /// The cat wholly inside the view.
@@ -35,6 +56,23 @@ TEST_F(SeasideCameraTest, TheCliffsShaftLetsTheViewDownWithACatThatGoesBackToThe
     climbToCliffTop();
     for (const Point at : {Point{810, 272}, Point{648, 288}}) watch(at.x, at.y);
     EXPECT_TRUE(sees({648, 288})) << "walked off the shaft's foot: the view's top is " << camera().y;
+}
+
+TEST_F(SeasideCameraTest, OnEveryScreenTheHeadlandsViewGoesDownWithTheDivingCatToTheDepths) {
+    Utils.Slot.doorUnlocked[1] = true;
+    for (const ScreenSize screen : {ScreenSize{1920, 1080}, {1280, 720}, {1024, 768}, {800, 600}}) {
+        const ScreenOfSize size(screen.width, screen.height);
+        const AreaCamera& view = startWith<Level2_6Camera>(160, 33);
+        watch(300, 240);
+        watch(400, 240);
+        // Strokes out into the bay and down under the headland, as a player swims it.
+        watch(522, 369, 1);
+        swimThrough({{564, 343}, {592, 390}, {633, 364}, {668, 467}, {695, 448}, {726, 471}, {800, 410}, {845, 382},
+                     {866, 398}, {906, 374}, {930, 399}, {970, 374}, {995, 399}, {1010, 385}});
+        watch(1010, 385);
+        EXPECT_EQ(view.y, std::min(408.0 - view.HALF_HEIGHT, 528.0 - view.HEIGHT)) << screen.width;
+    }
+    Utils.Slot.doorUnlocked[1] = false;
 }
 
 }  // namespace
