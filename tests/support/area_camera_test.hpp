@@ -1,8 +1,20 @@
 #pragma once
 
+#include <algorithm>
+#include <cmath>
+#include <initializer_list>
+#include <optional>
+
+#include "base/numbers.hpp"
+#include "entities/hero.hpp"
 #include "levels/cameras/area_camera.hpp"
+#include "platform/screen_size.hpp"
 #include "support/script_test.hpp"
 #include "utils.hpp"
+
+/// Screens that players have, of every shape: the view is as wide as the shape makes it.
+inline constexpr ScreenSize CommonScreens[] = {{1920, 1080}, {1280, 720}, {1366, 768}, {1600, 900},
+                                               {1280, 800}, {1024, 768}, {800, 600}};
 
 /// Measures the screen as one of that size for as long as it lives, then puts the usual one back. Make it before the
 /// level, whose camera takes the view's size when it is made.
@@ -31,5 +43,24 @@ protected:
         hero().xPos = x;
         hero().yPos = y;
         while (frames-- > 0) camera().update();
+    }
+
+    /// Moves the cat from where it is through each point in turn, at a walk, and tells the first place where the view
+    /// has lost all of it.
+    std::optional<Point> lostOnTheWay(std::initializer_list<Point> points) {
+        static constexpr double Pace = 1.5;
+        for (const Point to : points) {
+            const Point from{hero().xPos, hero().yPos};
+            const int frames = std::max(1, truncToInt(std::max(std::abs(to.x - from.x), std::abs(to.y - from.y)) / Pace));
+            for (int frame = 1; frame <= frames; ++frame) {
+                const Point at = from + (to - from) * (1.0 * frame / frames);
+                hero().xVel = (to.x - from.x) / frames;
+                hero().yVel = (to.y - from.y) / frames;
+                watch(at.x, at.y, 1);
+                if (!camera().getCameraRect().intersects({at.x, at.y, Hero::Size, Hero::Size})) return at;
+            }
+        }
+        hero().xVel = hero().yVel = 0;
+        return std::nullopt;
     }
 };

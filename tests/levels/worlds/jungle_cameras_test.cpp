@@ -1,5 +1,4 @@
 #include "levels/cameras/world6_cameras.hpp"
-#include "platform/screen_size.hpp"
 #include "support/area_camera_test.hpp"
 #include "utils.hpp"
 
@@ -53,7 +52,7 @@ TEST_F(JungleCameraTest, TheShaftOfLevel44IsEnteredFromItsBoxAndLeftOnlyToTheRig
 }
 
 TEST_F(JungleCameraTest, OnEveryScreenTheCatClimbsLevel44sShaftWithoutLeavingIt) {
-    for (const ScreenSize screen : {ScreenSize{1920, 1080}, {1280, 720}, {1024, 768}, {800, 600}}) {
+    for (const ScreenSize screen : CommonScreens) {
         const ScreenOfSize size(screen.width, screen.height);
         const AreaCamera& view = startWith<Level6_4Camera>(160, 40);
         watch(640, 460);

@@ -5,7 +5,6 @@
 #include "base/numbers.hpp"
 #include "entities/hero.hpp"
 #include "levels/cameras/world2_cameras.hpp"
-#include "platform/screen_size.hpp"
 #include "support/area_camera_test.hpp"
 
 namespace {
@@ -60,7 +59,7 @@ TEST_F(SeasideCameraTest, TheCliffsShaftLetsTheViewDownWithACatThatGoesBackToThe
 
 TEST_F(SeasideCameraTest, OnEveryScreenTheHeadlandsViewGoesDownWithTheDivingCatToTheDepths) {
     Utils.Slot.doorUnlocked[1] = true;
-    for (const ScreenSize screen : {ScreenSize{1920, 1080}, {1280, 720}, {1024, 768}, {800, 600}}) {
+    for (const ScreenSize screen : CommonScreens) {
         const ScreenOfSize size(screen.width, screen.height);
         const AreaCamera& view = startWith<Level2_6Camera>(160, 33);
         watch(300, 240);

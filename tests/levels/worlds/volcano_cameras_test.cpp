@@ -1,7 +1,6 @@
 #include <tuple>
 
 #include "levels/cameras/world5_cameras.hpp"
-#include "platform/screen_size.hpp"
 #include "support/area_camera_test.hpp"
 
 namespace {
@@ -64,7 +63,7 @@ TEST_F(VolcanoCameraTest, TheTownsTopFloorFallsToTheBottomOneOnlyFromItsEnds) {
 }
 
 TEST_F(VolcanoCameraTest, OnEveryScreenTheTownsViewClimbsWithTheCatFromFloorToFloor) {
-    for (const ScreenSize screen : {ScreenSize{1920, 1080}, {1280, 720}, {1024, 768}, {800, 600}}) {
+    for (const ScreenSize screen : CommonScreens) {
         const ScreenOfSize size(screen.width, screen.height);
         const AreaCamera& view = startWith<Level5_5Camera>(140, 52);
         watch(1180, 768);
