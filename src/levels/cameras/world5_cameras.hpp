@@ -234,11 +234,23 @@ struct Level5_8Camera : AreaCamera {
     }
 };
 
-/// Eases to the comets' field for as long as they rain, then lets the cat go on.
+/// Eases to the comets' field for as long as they rain, then lets the cat go on. A view narrower than the field
+/// cannot hold all of it, so it follows the cat there.
 struct Level5_9Camera : AreaCamera {
+    static constexpr double FieldMiddle = 480;
+    static constexpr double FieldWidth = 384;
+
     explicit Level5_9Camera(Level& level) : AreaCamera(level) {
         area(1).onEnter([&] { tweenY(440 - HEIGHT); }).on(CameraCue::Center, 2);
-        area(2).onEnter([&] { tweenX(480 - HALF_WIDTH, 2); }).on(CameraCue::Uncenter, 3);
+        area(2)
+            .onEnter([&] {
+                if (WIDTH >= FieldWidth) {
+                    tweenX(FieldMiddle - HALF_WIDTH, 2);
+                } else {
+                    followX();
+                }
+            })
+            .on(CameraCue::Uncenter, 3);
         area(3).onEnter([&] {
             LEFT_MARGIN = layout.LEFT_MARGIN;
             RIGHT_MARGIN = layout.RIGHT_MARGIN;
