@@ -116,3 +116,14 @@ TEST_F(JungleCameraTest, TheLastHallDropsWithTheCatDownThePitAndRunsOnlyOnceTheE
     watch(3900, 976, 1500);
     EXPECT_EQ(view.x + view.WIDTH, 3840);
 }
+
+TEST_F(JungleCameraTest, OnEveryScreenTheLastHallsPitKeepsTheCatInViewFromWallToWall) {
+    for (const ScreenSize screen : CommonScreens) {
+        const ScreenOfSize size(screen.width, screen.height);
+        startWith<Level6_8Camera>(250, 76);
+        watch(600, 224);
+        // Down into the pit, to the nook in its right wall and back to its left side.
+        const std::optional<Point> lost = lostOnTheWay({{770, 520}, {906, 520}, {560, 520}});
+        EXPECT_FALSE(lost) << screen.width << "x" << screen.height << " at " << lost->x << "," << lost->y;
+    }
+}
