@@ -16,7 +16,14 @@ struct Level2_1Camera : AreaCamera {
             return heroX() >= 1216 && isHeroInWater();
         });
         area(3)
-            .onEnter([&] { tweenY(layout.LEVEL_HEIGHT - 8 - HEIGHT); })
+            .onEnter([&] {
+                // A view lower than the lagoon cannot hold it from its bed to the stem's hollow, so it follows the cat.
+                if (HEIGHT >= DesktopView.height) {
+                    tweenY(layout.LEVEL_HEIGHT - 8 - HEIGHT);
+                } else {
+                    tunnelY();
+                }
+            })
             .to(2, [&] { return heroX() <= 1216; })
             .to(4, [&] { return heroX() >= 1632 && !isHeroInWater(); });
         area(4).onEnter([&] { tweenY(260 - HEIGHT); }).to(3, [&] { return heroX() <= 1632 && isHeroInWater(); });

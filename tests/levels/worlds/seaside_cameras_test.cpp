@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <cmath>
 #include <initializer_list>
+#include <optional>
 
 #include "base/numbers.hpp"
 #include "entities/hero.hpp"
@@ -72,6 +73,19 @@ TEST_F(SeasideCameraTest, OnEveryScreenTheHeadlandsViewGoesDownWithTheDivingCatT
         EXPECT_EQ(view.y, std::min(408.0 - view.HALF_HEIGHT, 528.0 - view.HEIGHT)) << screen.width;
     }
     Utils.Slot.doorUnlocked[1] = false;
+}
+
+TEST_F(SeasideCameraTest, OnEveryScreenTheLagoonsViewFollowsTheCatFromItsBedToTheHollowStem) {
+    for (const ScreenSize screen : CommonScreens) {
+        const ScreenOfSize size(screen.width, screen.height);
+        startWith<Level2_1Camera>(120, 25);
+        watch(700, 240);
+        hero().IS_IN_WATER = true;
+        // Into the lagoon and down to its bed, up out of the water, and the leap into the stem's hollow above it.
+        const std::optional<Point> lost =
+            lostOnTheWay({{1250, 250}, {1300, 360}, {1420, 280}, {1408, 240}, {1428, 194}, {1440, 176}});
+        EXPECT_FALSE(lost) << screen.width << "x" << screen.height << " at " << lost->x << "," << lost->y;
+    }
 }
 
 }  // namespace
