@@ -211,6 +211,7 @@ private:
     static constexpr double ShoreEnd = 1296;
     static constexpr double LairStart = 1600;
     static constexpr double FastestOpening = 16;
+    static constexpr int LastScreenWidth = 384;
 
     void describeApproach() {
         area(Shore).onEnter([&] { tweenY(288 - HEIGHT); }).to(Cliff, [&] { return heroX() >= 1136; }).each([&] {
@@ -250,8 +251,9 @@ private:
         area(Chase).onEnter([&] { followX(); }).to(LastScreen, [&] { return xPos() + WIDTH >= layout.RIGHT_MARGIN; });
         area(LastScreen)
             .onEnter([&] {
-                fixX(layout.RIGHT_MARGIN - WIDTH);
-                LEFT_MARGIN = xPos();
+                // A view narrower than the last screen cannot hold all of it, so it goes on following the cat there.
+                if (WIDTH >= LastScreenWidth) fixX(layout.RIGHT_MARGIN - WIDTH);
+                LEFT_MARGIN = std::min<double>(xPos(), layout.RIGHT_MARGIN - LastScreenWidth);
             })
             .to(WayOut, [&] { return heroY() <= 544; });
         area(WayOut).onEnter([&] { tunnelY(); });

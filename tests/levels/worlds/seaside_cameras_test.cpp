@@ -88,4 +88,19 @@ TEST_F(SeasideCameraTest, OnEveryScreenTheLagoonsViewFollowsTheCatFromItsBedToTh
     }
 }
 
+TEST_F(SeasideCameraTest, OnEveryScreenTheChasesLastScreenIsAllWithinTheCatsReach) {
+    Utils.Slot.doorUnlocked[2] = true;
+    for (const ScreenSize screen : CommonScreens) {
+        const ScreenOfSize size(screen.width, screen.height);
+        AreaCamera& view = startWith<Level2_8Camera>(210, 50);
+        for (const auto& [x, y] : {std::pair{600, 240}, {1140, 240}, {1260, 300}, {1300, 600}, {1872, 600}}) watch(x, y);
+        view.cue(CameraCue::Chase);
+        // To the end of the level and back to the last screen's left side, where a bell lies.
+        const std::optional<Point> lost = lostOnTheWay({{3340, 600}, {3360 - 384, 600}});
+        EXPECT_FALSE(lost) << screen.width << "x" << screen.height << " at " << lost->x << "," << lost->y;
+        EXPECT_LE(view.LEFT_MARGIN, 3360 - 384) << screen.width << "x" << screen.height;
+    }
+    Utils.Slot.doorUnlocked[2] = false;
+}
+
 }  // namespace
