@@ -27,13 +27,12 @@ protected:
         while (frames-- > 0) camera().update();
     }
 
-    /// Moves the cat from where it is through each point in turn, at a walk, and tells the first place where the view
-    /// has lost all of it.
-    std::optional<Point> lostOnTheWay(std::initializer_list<Point> points) {
-        static constexpr double Pace = 1.5;
+    /// Moves the cat from where it is through each point in turn, at a walk or at `pace` pixels a frame, and tells the
+    /// first place where the view has lost all of it.
+    std::optional<Point> lostOnTheWay(std::initializer_list<Point> points, double pace = 1.5) {
         for (const Point to : points) {
             const Point from{hero().xPos, hero().yPos};
-            const int frames = std::max(1, truncToInt(std::max(std::abs(to.x - from.x), std::abs(to.y - from.y)) / Pace));
+            const int frames = std::max(1, truncToInt(std::max(std::abs(to.x - from.x), std::abs(to.y - from.y)) / pace));
             for (int frame = 1; frame <= frames; ++frame) {
                 const Point at = from + (to - from) * (1.0 * frame / frames);
                 hero().xVel = (to.x - from.x) / frames;

@@ -51,13 +51,24 @@ struct Level5_3Camera : AreaCamera {
 
     explicit Level5_3Camera(Level& level) : AreaCamera(level) {
         area(Band)
-            .onEnter([&] { tweenY(264); })
+            // A view lower than the band cannot hold all of it, from its hollows to its climbs, so it follows the cat.
+            .onEnter([&] {
+                if (HEIGHT >= BandBottom - BandTop) {
+                    tweenY(BandTop);
+                } else {
+                    centreY();
+                }
+            })
             .to(UpperRoad, [&] { return heroX() < 2500 && heroY() <= 288; })
             .to(HighPart, [&] { return heroX() >= 2500 && heroY() <= 288; });
         area(UpperRoad).onEnter([&] { tweenY(384 - HEIGHT); }).to(Band, [&] { return heroY() >= 320; });
         area(HighPart).onEnter([&] { centreY(); }).to(Band, [&] { return heroY() >= 320 && heroX() <= 2768; });
         openOn(Band);
     }
+
+private:
+    static constexpr int BandTop = 264;
+    static constexpr int BandBottom = 480;
 };
 
 /// Centred throughout, and framed by bounds that slide: a start, a climb to an upper part, and an open end.

@@ -1,3 +1,4 @@
+#include <optional>
 #include <tuple>
 
 #include "levels/cameras/world5_cameras.hpp"
@@ -113,6 +114,18 @@ TEST_F(VolcanoCameraTest, ANarrowViewFollowsTheCatUpTheDragonsClimb) {
         watch(x, 1000);
         EXPECT_LE(view.x, x) << x;
         EXPECT_GE(view.x + view.WIDTH, x + hero().WIDTH) << x;
+    }
+}
+
+TEST_F(VolcanoCameraTest, OnEveryScreenTheCatDropsFromLevel35sUpperRoadIntoAHollowInSight) {
+    for (const ScreenSize screen : CommonScreens) {
+        const ScreenOfSize size(screen.width, screen.height);
+        startWith<Level5_3Camera>(180, 40);
+        lostOnTheWay({{1700, 400}}, 6);
+        watch(1700, 288);
+        // Off the upper road's end, falling as fast as a cat falls, to the floor of the hollow below.
+        const std::optional<Point> lost = lostOnTheWay({{1929, 288}, {1929, 448}}, 3);
+        EXPECT_FALSE(lost) << screen.width << "x" << screen.height << " at " << lost->x << "," << lost->y;
     }
 }
 
