@@ -133,6 +133,8 @@ inline constexpr BackdropSymbol Rows[] = {
     {"JungleBackground12", "jungle_12", Near, Stretched},
     {"JungleBackground15", "jungle_15", Near, Stretched},
     {"JungleBackground16", "jungle_16", Near, Stretched},
+    {"JungleBackground17", "jungle_17", Near, Stretched},
+    {"JungleBackground18", "jungle_18", Near, Stretched},
     {"BackgroundTempleTile1", "maya_temple_1", Near, Stretched},
     {"BackgroundTempleTile2", "maya_temple_2", Near, Stretched},
     {"BackgroundTempleTile3", "maya_temple_3", Near, Stretched},
