@@ -53,6 +53,8 @@ constexpr TileRun TileRuns[] = {
     {"SnowTile", 32, 34, 550},
     {"CanyonTile", 109, 111, 553},
     {"SandTile", 11, 14, 556}, {"RockTile", 27, 30, 560}, {"WaterTile", 36, 39, 564}, {"CastleTile", 27, 28, 568},
+    {"WaterTile", 40, 44, 570},
+    {"CanyonTile", 112, 116, 575},
     {"SnowTile", 35, 48, 580},
 };
 

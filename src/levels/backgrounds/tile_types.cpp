@@ -170,6 +170,9 @@ constexpr TileRun Runs[] = {
     {564, 564, "water", 36, Back},
     {565, 567, "water", 37, Front},
     {568, 569, "castle", 27, Back},
+    {570, 574, "water", 40, Back},
+    {575, 576, "canyon", 112, Front},
+    {577, 579, "canyon", 114, Back},
     {580, 590, "snow", 35, Front},
     {591, 593, "snow", 46, Back},
 };

@@ -64,13 +64,20 @@ private:
         area(Climb)
             .onEnter([&] {
                 tunnelY();
-                TOP_MARGIN = 224 - HEIGHT;
+                TOP_MARGIN = TreetopsBottom - std::max(HEIGHT, TreetopsHeight);
             })
             .to(Ground, [&] { return yPos() >= 416 - HEIGHT && isHeroStanding(); })
             .to(Top, [&] { return heroY() <= 144; });
-        area(Top).onEnter([&] { tweenY(224 - HEIGHT, 1); }).to(Climb, [&] { return heroY() >= 176; });
+        // A view lower than the treetops cannot hold all of them, so it goes on following the cat up there.
+        area(Top)
+            .onEnter([&] {
+                if (HEIGHT >= TreetopsHeight) tweenY(TreetopsBottom - HEIGHT, 1);
+            })
+            .to(Climb, [&] { return heroY() >= 176; });
     }
 
+    static constexpr int TreetopsBottom = 224;
+    static constexpr int TreetopsHeight = 216;
     const double shaftX = 416 - WIDTH * 0.5;
 };
 

@@ -4,6 +4,7 @@
 
 #include "entities/hero.hpp"
 #include "levels/cameras/area_camera.hpp"
+#include "platform/screen_size.hpp"
 
 // The cameras of the seaside. Their numbers are places in the layouts, in level pixels.
 
@@ -15,7 +16,14 @@ struct Level2_1Camera : AreaCamera {
             return heroX() >= 1216 && isHeroInWater();
         });
         area(3)
-            .onEnter([&] { tweenY(layout.LEVEL_HEIGHT - 8 - HEIGHT); })
+            .onEnter([&] {
+                // A view lower than the lagoon cannot hold it from its bed to the stem's hollow, so it follows the cat.
+                if (HEIGHT >= DesktopView.height) {
+                    tweenY(layout.LEVEL_HEIGHT - 8 - HEIGHT);
+                } else {
+                    tunnelY();
+                }
+            })
             .to(2, [&] { return heroX() <= 1216; })
             .to(4, [&] { return heroX() >= 1632 && !isHeroInWater(); });
         area(4).onEnter([&] { tweenY(260 - HEIGHT); }).to(3, [&] { return heroX() <= 1632 && isHeroInWater(); });
@@ -110,14 +118,20 @@ struct Level2_6Camera : AreaCamera {
             .onEnter([&] { tunnelY(); })
             .to(Door, [&] { return heroX() <= 240; })
             .to(FarShore, [&] { return heroX() >= 1680; })
-            .to(Depths, [&] { return yPos() + HALF_HEIGHT >= 408; });
-        area(Depths).onEnter([&] { tweenY(408 - HALF_HEIGHT); }).to(Between, [&] { return isHeroNearTop(); });
+            .to(Depths, [&] {
+                // A view taller than the usual one holds the diving cat further below its middle, so that middle
+                // would never come down to the depths: there, the cat going as deep is enough.
+                const bool isTall = HEIGHT > DesktopView.height;
+                return yPos() + HALF_HEIGHT >= DepthsMiddle || (isTall && hero().getMidYPos() >= DepthsMiddle);
+            });
+        area(Depths).onEnter([&] { tweenY(DepthsMiddle - HALF_HEIGHT); }).to(Between, [&] { return isHeroNearTop(); });
         area(FarShore).onEnter(frameShore).to(Between, [&] { return heroY() >= 240; });
         openOn(Door);
     }
 
 private:
     enum Place { Door = 1, Between, Depths, FarShore };
+    static constexpr double DepthsMiddle = 408;
 };
 
 /// Up to the water cat's cliff top and down into the sea, with a branch back to the left on either side.
@@ -197,6 +211,7 @@ private:
     static constexpr double ShoreEnd = 1296;
     static constexpr double LairStart = 1600;
     static constexpr double FastestOpening = 16;
+    static constexpr int LastScreenWidth = 384;
 
     void describeApproach() {
         area(Shore).onEnter([&] { tweenY(288 - HEIGHT); }).to(Cliff, [&] { return heroX() >= 1136; }).each([&] {
@@ -236,8 +251,9 @@ private:
         area(Chase).onEnter([&] { followX(); }).to(LastScreen, [&] { return xPos() + WIDTH >= layout.RIGHT_MARGIN; });
         area(LastScreen)
             .onEnter([&] {
-                fixX(layout.RIGHT_MARGIN - WIDTH);
-                LEFT_MARGIN = xPos();
+                // A view narrower than the last screen cannot hold all of it, so it goes on following the cat there.
+                if (WIDTH >= LastScreenWidth) fixX(layout.RIGHT_MARGIN - WIDTH);
+                LEFT_MARGIN = std::min<double>(xPos(), layout.RIGHT_MARGIN - LastScreenWidth);
             })
             .to(WayOut, [&] { return heroY() <= 544; });
         area(WayOut).onEnter([&] { tunnelY(); });

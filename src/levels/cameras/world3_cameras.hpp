@@ -64,7 +64,8 @@ struct Level3_1Camera : AreaCamera {
 /// Holds on a deep shaft. Once the view is well down, it keeps to the lower half until the cat climbs out.
 struct Level3_2Camera : AreaCamera {
     explicit Level3_2Camera(Level& level) : AreaCamera(level) {
-        xArea(1).onEnter([&] { fixX(256 - HALF_WIDTH); }).to(2, [&] { return heroX() > 416; });
+        // Held on the start until the cat comes within two tiles of the view's right edge.
+        xArea(1).onEnter([&] { fixX(256 - HALF_WIDTH); }).to(2, [&] { return heroX() > 256 + HALF_WIDTH - 32; });
         xArea(2).onEnter([&] { followX(); }).to(1, [&] { return x <= 256 - HALF_WIDTH; });
         everyFrame([&] {
             if (heroY() <= 712) {

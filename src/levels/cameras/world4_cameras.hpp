@@ -1,5 +1,7 @@
 #pragma once
 
+#include <algorithm>
+
 #include "entities/hero.hpp"
 #include "levels/cameras/area_camera.hpp"
 
@@ -164,7 +166,8 @@ struct Level4_6Camera : AreaCamera {
 struct Level4_7Camera : AreaCamera {
     explicit Level4_7Camera(Level& level) : AreaCamera(level) {
         area(1).onEnter([&] { tweenY(304 - HEIGHT); }).to(2, [&] { return heroY() >= 280; });
-        area(2).onEnter([&] { tweenY(416 - HEIGHT); }).to(1, [&] { return heroY() <= 232; });
+        // Up again once the cat is 32 px under the view's top, which on a lower view lies below the usual 232.
+        area(2).onEnter([&] { tweenY(416 - HEIGHT); }).to(1, [&] { return heroY() <= std::max(232, yPos() + 32); });
         openOn(1, TOP_MARGIN);
     }
 };

@@ -1,6 +1,9 @@
 #pragma once
 
+#include <algorithm>
+
 #include "levels/cameras/area_camera.hpp"
+#include "platform/screen_size.hpp"
 
 // The cameras of the ash plain, the castle and the volcano. Their numbers are places in the layouts, in level pixels.
 
@@ -48,13 +51,24 @@ struct Level5_3Camera : AreaCamera {
 
     explicit Level5_3Camera(Level& level) : AreaCamera(level) {
         area(Band)
-            .onEnter([&] { tweenY(264); })
+            // A view lower than the band cannot hold all of it, from its hollows to its climbs, so it follows the cat.
+            .onEnter([&] {
+                if (HEIGHT >= BandBottom - BandTop) {
+                    tweenY(BandTop);
+                } else {
+                    centreY();
+                }
+            })
             .to(UpperRoad, [&] { return heroX() < 2500 && heroY() <= 288; })
             .to(HighPart, [&] { return heroX() >= 2500 && heroY() <= 288; });
         area(UpperRoad).onEnter([&] { tweenY(384 - HEIGHT); }).to(Band, [&] { return heroY() >= 320; });
         area(HighPart).onEnter([&] { centreY(); }).to(Band, [&] { return heroY() >= 320 && heroX() <= 2768; });
         openOn(Band);
     }
+
+private:
+    static constexpr int BandTop = 264;
+    static constexpr int BandBottom = 480;
 };
 
 /// Centred throughout, and framed by bounds that slide: a start, a climb to an upper part, and an open end.
@@ -91,15 +105,19 @@ struct Level5_5Camera : AreaCamera {
     enum Area { First = 1, Second, Third, Fourth, Falling };
 
     explicit Level5_5Camera(Level& level) : AreaCamera(level) {
-        const auto nearTop = [&] { return heroY() <= yPos() + 32; };
-        const auto nearBottom = [&] { return heroY() >= yPos() + HEIGHT - 16; };
+        // A floor is near the view's edge where it would be on the floors' own view. A taller view reaches past the
+        // next floor, and would wait there for a cat that is already climbing the chimney beyond. `share` is how much
+        // of the extra height the area puts on that side.
+        const double taller = std::max(0, HEIGHT - DesktopView.height);
+        const auto nearTop = [=, this](double share) { return heroY() <= yPos() + 32 + taller * share; };
+        const auto nearBottom = [=, this] { return heroY() >= yPos() + HEIGHT - 16 - taller / 2; };
         area(First).onEnter([&] { tweenY(784 - HEIGHT); }).to(Second, [=, this] {
-            return nearTop() && heroX() > 992;
+            return nearTop(1) && heroX() > 992;
         });
         area(Second)
             .onEnter([&] { tweenY(512 - HALF_HEIGHT); })
             .to(First, [=, this] { return heroX() >= 992 && nearBottom(); })
-            .to(Third, [=, this] { return heroX() < 992 && nearTop(); });
+            .to(Third, [=, this] { return heroX() < 992 && nearTop(0.5); });
         area(Third)
             .onEnter([&] { tweenY(352 - HALF_HEIGHT); })
             .to(Second, [=, this] { return heroX() <= 992 && nearBottom(); })
@@ -227,11 +245,23 @@ struct Level5_8Camera : AreaCamera {
     }
 };
 
-/// Eases to the comets' field for as long as they rain, then lets the cat go on.
+/// Eases to the comets' field for as long as they rain, then lets the cat go on. A view narrower than the field
+/// cannot hold all of it, so it follows the cat there.
 struct Level5_9Camera : AreaCamera {
+    static constexpr double FieldMiddle = 480;
+    static constexpr double FieldWidth = 384;
+
     explicit Level5_9Camera(Level& level) : AreaCamera(level) {
         area(1).onEnter([&] { tweenY(440 - HEIGHT); }).on(CameraCue::Center, 2);
-        area(2).onEnter([&] { tweenX(480 - HALF_WIDTH, 2); }).on(CameraCue::Uncenter, 3);
+        area(2)
+            .onEnter([&] {
+                if (WIDTH >= FieldWidth) {
+                    tweenX(FieldMiddle - HALF_WIDTH, 2);
+                } else {
+                    followX();
+                }
+            })
+            .on(CameraCue::Uncenter, 3);
         area(3).onEnter([&] {
             LEFT_MARGIN = layout.LEFT_MARGIN;
             RIGHT_MARGIN = layout.RIGHT_MARGIN;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <algorithm>
+
 #include "base/numbers.hpp"
 #include "entities/hero.hpp"
 #include "levels/cameras/area_camera.hpp"
@@ -94,7 +96,7 @@ struct Level6_4Camera : AreaCamera {
         area(Shaft)
             .onEnter([&] { tweenX(624 - HALF_WIDTH); })
             // Low in the shaft the only way out is through its right side.
-            .to(Start, [&] { return heroY() >= 352 && heroX() >= xPos() + WIDTH - 32; })
+            .to(Start, [&] { return heroY() >= 352 && heroX() >= ShaftRightSide; })
             .to(Top, [&] { return heroY() <= 240; });
         area(Top)
             .onEnter([&] {
@@ -116,6 +118,9 @@ struct Level6_4Camera : AreaCamera {
 
 private:
     static constexpr int StartEnd = 1072;
+    /// Past the shaft's right wall, wherever the view's edge is: a narrow view's edge lies inside the shaft, where
+    /// the cat climbs.
+    static constexpr int ShaftRightSide = 784;
 };
 
 /// The temple's gatehouse: the view and the cat stop at its last door until that door is open.
@@ -162,12 +167,18 @@ struct Level6_8Camera : AreaCamera {
         area(Pit)
             .onEnter([&] {
                 centreY();
-                tweenX(PitMiddle - HALF_WIDTH);
+                // A view narrower than the pit cannot hold all of it, so it follows the cat there.
+                if (WIDTH >= PitWidth) {
+                    tweenX(PitMiddle - HALF_WIDTH);
+                } else {
+                    followX();
+                }
             })
             .to(Lair, [&] { return heroY() >= 896; })
             .each([&] {
                 // Once the view has come over the pit, there is no way back to the left.
-                if (xPos() >= PitMiddle - HALF_WIDTH) LEFT_MARGIN = PitMiddle - HALF_WIDTH;
+                const double pitLeft = PitMiddle - std::max(HALF_WIDTH, PitWidth / 2);
+                if (xPos() >= pitLeft) LEFT_MARGIN = pitLeft;
             });
         // Only the eye's roar lets the view go on.
         area(Lair).onEnter([&] { tweenY(984 - HALF_HEIGHT + 32); }).on(CameraCue::Chase, Chase);
@@ -184,6 +195,7 @@ struct Level6_8Camera : AreaCamera {
 
 private:
     static constexpr double PitMiddle = 728;
+    static constexpr int PitWidth = 384;
     /// The right bound while the eye lives.
     static constexpr double ChaseEnd = 3840;
 };

@@ -28,7 +28,7 @@ CometsCutscene::CometsCutscene(Level& level, std::function<void()> onHeld) : Min
         quake(step.power, step.frames, std::exchange(rumbles, false));
     }
     then([this, onHeld = std::move(onHeld)] {
-        lockView(this->level);
+        lockView(this->level, FieldCentre - FieldWidth / 2, FieldCentre + FieldWidth / 2);
         onHeld();
     });
 }

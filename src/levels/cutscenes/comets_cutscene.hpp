@@ -10,6 +10,8 @@ class CometsCutscene final : public MinigameCutscene {
 public:
     /// Where the cat stops, and the middle of the held view.
     static constexpr double FieldCentre = 480;
+    /// The width of the field's twelve lanes, all of which the cat must be able to reach.
+    static constexpr double FieldWidth = 384;
 
     /// `onHeld` runs as the show ends, once the view is held.
     CometsCutscene(Level& level, std::function<void()> onHeld);

@@ -1,5 +1,7 @@
 #include "levels/cutscenes/minigame_cutscene.hpp"
 
+#include <algorithm>
+
 #include "entities/hero.hpp"
 #include "levels/cameras/screen_camera.hpp"
 #include "levels/items/coins.hpp"
@@ -37,6 +39,13 @@ void lockView(Level& level) {
     ScreenCamera& camera = *level.camera;
     camera.LEFT_MARGIN = truncToInt(camera.x);
     camera.RIGHT_MARGIN = camera.LEFT_MARGIN + camera.WIDTH;
+}
+
+void lockView(Level& level, double left, double right) {
+    lockView(level);
+    ScreenCamera& camera = *level.camera;
+    camera.LEFT_MARGIN = std::min(camera.LEFT_MARGIN, left);
+    camera.RIGHT_MARGIN = std::max(camera.RIGHT_MARGIN, right);
 }
 
 void unlockView(Level& level) {

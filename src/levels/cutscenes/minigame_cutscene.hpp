@@ -34,5 +34,8 @@ private:
 
 /// Walls the cat into the present view, until the game is decided.
 void lockView(Level& level);
+/// The same, but never into less than the field from `left` to `right`: a view narrower than the field follows the
+/// cat across it.
+void lockView(Level& level, double left, double right);
 /// Gives the camera the layout's side margins back.
 void unlockView(Level& level);

@@ -30,4 +30,14 @@ TEST_F(CanyonCameraTest, TheClimbOfLevel17KeepsItsBoundInTheFrameThatReachesTheS
     EXPECT_EQ(pressed.RIGHT_MARGIN, level->levelData->RIGHT_MARGIN);
 }
 
+TEST_F(CanyonCameraTest, OnEveryScreenTheMinesViewLetsGoOfItsStartBeforeTheCatWalksOutOfIt) {
+    for (const ScreenSize screen : CommonScreens) {
+        const ScreenOfSize size(screen.width, screen.height);
+        startWith<Level3_2Camera>(150, 95);
+        watch(200, 1408);
+        const std::optional<Point> lost = lostOnTheWay({{900, 1408}});
+        EXPECT_FALSE(lost) << screen.width << "x" << screen.height << " at " << lost->x;
+    }
+}
+
 }  // namespace

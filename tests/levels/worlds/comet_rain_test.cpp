@@ -10,6 +10,7 @@
 #include "levels/items/items_manager.hpp"
 #include "levels/level_data.hpp"
 #include "levels/worlds/comet_rain_game.hpp"
+#include "support/screen_of_size.hpp"
 #include "support/script_test.hpp"
 
 namespace {
@@ -136,6 +137,23 @@ TEST_F(CometRainTest, TheCatWaitsOutTheRainInTheFieldsCornerAndGoesOnWithTheFlow
     EXPECT_TRUE(Utils.isItemCollected(0));
     run(RIGHT);
     stepUntil([&] { return hero().xPos > 800; }, 300);
+}
+
+TEST_F(CometRainTest, OnEveryScreenTheCatReachesTheWholeFieldAndItsSafeCornerInView) {
+    for (const ScreenSize screen : CommonScreens) {
+        const ScreenOfSize size(screen.width, screen.height);
+        startField();
+        watchShow();
+        EXPECT_LE(camera().LEFT_MARGIN, 288) << screen.width;
+        EXPECT_GE(camera().RIGHT_MARGIN, 672) << screen.width;
+        hold(RIGHT);
+        weather();
+        release(RIGHT);
+        EXPECT_FALSE(hero().isDead()) << screen.width;
+        EXPECT_EQ(Utils.TimerPenalty, 0) << screen.width;
+        EXPECT_TRUE(camera().getCameraRect().intersects({hero().xPos, hero().yPos, Hero::Size, Hero::Size}))
+            << screen.width;
+    }
 }
 
 TEST_F(CometRainTest, ACatThatStaysUnderTheCometsIsLost) {

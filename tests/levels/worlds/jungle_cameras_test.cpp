@@ -51,6 +51,20 @@ TEST_F(JungleCameraTest, TheShaftOfLevel44IsEnteredFromItsBoxAndLeftOnlyToTheRig
     EXPECT_EQ(view.area.current(), Level6_4Camera::Top);
 }
 
+TEST_F(JungleCameraTest, OnEveryScreenTheCatClimbsLevel44sShaftWithoutLeavingIt) {
+    for (const ScreenSize screen : CommonScreens) {
+        const ScreenOfSize size(screen.width, screen.height);
+        const AreaCamera& view = startWith<Level6_4Camera>(160, 40);
+        watch(640, 460);
+        // On the shaft's right wall, low and then high up, and out at its top.
+        watch(756, 460);
+        EXPECT_EQ(view.area.current(), Level6_4Camera::Shaft) << screen.width;
+        watch(756, 230, 2);
+        EXPECT_EQ(view.area.current(), Level6_4Camera::Top) << screen.width;
+        EXPECT_EQ(view.RIGHT_MARGIN, level->levelData->RIGHT_MARGIN) << screen.width;
+    }
+}
+
 TEST_F(JungleCameraTest, TheSwampsLastFramingHoldsOnTheWayBackUntilTheStart) {
     const AreaCamera& view = startWith<Level6_3Camera>(200, 50);
     watch(1400, 500);
@@ -101,4 +115,15 @@ TEST_F(JungleCameraTest, TheLastHallDropsWithTheCatDownThePitAndRunsOnlyOnceTheE
     cueCamera(*level, CameraCue::Chase);
     watch(3900, 976, 1500);
     EXPECT_EQ(view.x + view.WIDTH, 3840);
+}
+
+TEST_F(JungleCameraTest, OnEveryScreenTheLastHallsPitKeepsTheCatInViewFromWallToWall) {
+    for (const ScreenSize screen : CommonScreens) {
+        const ScreenOfSize size(screen.width, screen.height);
+        startWith<Level6_8Camera>(250, 76);
+        watch(600, 224);
+        // Down into the pit, to the nook in its right wall and back to its left side.
+        const std::optional<Point> lost = lostOnTheWay({{770, 520}, {906, 520}, {560, 520}});
+        EXPECT_FALSE(lost) << screen.width << "x" << screen.height << " at " << lost->x << "," << lost->y;
+    }
 }

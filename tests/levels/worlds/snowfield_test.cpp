@@ -1,3 +1,5 @@
+#include <optional>
+
 #include "levels/cameras/world4_cameras.hpp"
 #include "support/area_camera_test.hpp"
 
@@ -84,6 +86,18 @@ TEST_F(SnowfieldCameraTest, TheSnowmenShowCentresOnThePotOnce) {
     cueCamera(*level, CameraCue::Uncenter);
     watch(1000, 496);
     EXPECT_GT(view.x, 408);
+}
+
+TEST_F(SnowfieldCameraTest, OnEveryScreenTheCatShootsUpTheFirstPoolsSpoutInSight) {
+    for (const ScreenSize screen : CommonScreens) {
+        const ScreenOfSize size(screen.width, screen.height);
+        startWith<Level4_7Camera>(80, 30);
+        watch(420, 288);
+        lostOnTheWay({{560, 380}}, 3);
+        // Up the spout as fast as the water throws the cat.
+        const std::optional<Point> lost = lostOnTheWay({{600, 380}, {600, 190}}, 4);
+        EXPECT_FALSE(lost) << screen.width << "x" << screen.height << " at " << lost->x << "," << lost->y;
+    }
 }
 
 }  // namespace

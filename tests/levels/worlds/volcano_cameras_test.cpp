@@ -1,8 +1,8 @@
+#include <optional>
 #include <tuple>
 
 #include "levels/cameras/world5_cameras.hpp"
 #include "support/area_camera_test.hpp"
-#include "utils.hpp"
 
 namespace {
 
@@ -63,6 +63,21 @@ TEST_F(VolcanoCameraTest, TheTownsTopFloorFallsToTheBottomOneOnlyFromItsEnds) {
     EXPECT_EQ(view.y + view.HEIGHT, 784);
 }
 
+TEST_F(VolcanoCameraTest, OnEveryScreenTheTownsViewClimbsWithTheCatFromFloorToFloor) {
+    for (const ScreenSize screen : CommonScreens) {
+        const ScreenOfSize size(screen.width, screen.height);
+        const AreaCamera& view = startWith<Level5_5Camera>(140, 52);
+        watch(1180, 768);
+        // Out of the first chimney on to the second floor, then up the two chimneys beyond, as the cat climbs them.
+        for (const auto& [x, y] :
+             {std::pair{1165, 576}, {332, 576}, {332, 520}, {387, 444}, {420, 416}, {1140, 416}, {1100, 282}, {1158, 240}}) {
+            watch(x, y, 1500);  // long enough for the view to catch up with a walk along a whole floor
+            EXPECT_TRUE(view.getCameraRect().intersects({1.0 * x, 1.0 * y, Hero::Size, Hero::Size}))
+                << screen.width << " at " << x << "," << y;
+        }
+    }
+}
+
 TEST_F(VolcanoCameraTest, TheKeyDoorOfLevel38HoldsTheViewShortOfTheShaft) {
     const AreaCamera& view = startWith<Level5_6Camera>(200, 40);
     watch(300, 380);
@@ -91,11 +106,7 @@ TEST_F(VolcanoCameraTest, TheDragonsClimbIsHeldUntilTheChaseIsCued) {
 }
 
 TEST_F(VolcanoCameraTest, ANarrowViewFollowsTheCatUpTheDragonsClimb) {
-    struct NarrowScreen {
-        ScreenMetrics usual = Utils;
-        NarrowScreen() { Utils.measureScreen(1280, 720); }
-        ~NarrowScreen() { static_cast<ScreenMetrics&>(Utils) = usual; }
-    } narrow;
+    const ScreenOfSize narrow(1280, 720);
     const AreaCamera& view = startWith<Level5_8Camera>(200, 76);
     ASSERT_LT(view.WIDTH, 384);
     // The throat's two walls, where the cat climbs.
@@ -103,6 +114,18 @@ TEST_F(VolcanoCameraTest, ANarrowViewFollowsTheCatUpTheDragonsClimb) {
         watch(x, 1000);
         EXPECT_LE(view.x, x) << x;
         EXPECT_GE(view.x + view.WIDTH, x + hero().WIDTH) << x;
+    }
+}
+
+TEST_F(VolcanoCameraTest, OnEveryScreenTheCatDropsFromLevel35sUpperRoadIntoAHollowInSight) {
+    for (const ScreenSize screen : CommonScreens) {
+        const ScreenOfSize size(screen.width, screen.height);
+        startWith<Level5_3Camera>(180, 40);
+        lostOnTheWay({{1700, 400}}, 6);
+        watch(1700, 288);
+        // Off the upper road's end, falling as fast as a cat falls, to the floor of the hollow below.
+        const std::optional<Point> lost = lostOnTheWay({{1929, 288}, {1929, 448}}, 3);
+        EXPECT_FALSE(lost) << screen.width << "x" << screen.height << " at " << lost->x << "," << lost->y;
     }
 }
 
