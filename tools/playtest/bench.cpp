@@ -566,6 +566,9 @@ void benchWindow(int level, std::ostream& out) {
     platform.afterFrame = [&] {
         if (runner.frames == 1) {
             firstFrame = secondsSinceStart();
+            // The first game goes before the next is made: a game gives back the root that it found, and one that
+            // went last would leave none for the panels.
+            runner.game.reset();
             if (level == WorldMapLevel) {
                 // The whole world open, with everything that stands on it.
                 Utils.Slot.levelSeqUnlocked = {};
