@@ -1,7 +1,7 @@
 # Writes OUTPUT, the list of every sprite row and every named still in the code below SOURCES, for `assetc check`.
 
 set(row_pattern "constexpr SpriteDef ([A-Za-z0-9_]+) *[{=]")
-set(still_pattern "\"[A-Za-z0-9_-]+\"_(sprites|hud|intro2|intro|background)")
+set(still_pattern "\"[A-Za-z0-9_-]+\"_(sprites|hud|intro2|intro|background|map)")
 
 file(GLOB_RECURSE files RELATIVE ${SOURCES} ${SOURCES}/*.hpp ${SOURCES}/*.cpp)
 foreach(file IN LISTS files)

@@ -5,7 +5,7 @@
 
 struct Frame;
 
-enum class Atlas { Sprites, Hud, Intro, Intro2, Background };
+enum class Atlas { Sprites, Hud, Intro, Intro2, Background, Map };
 
 /// A still picture by name. Write it as a literal, such as `"whiteQuad"_hud`: `assetc check` finds those in the source
 /// and fails the build if one is not drawn.
@@ -31,4 +31,7 @@ constexpr Picture operator""_intro2(const char* name, std::size_t length) {
 }
 constexpr Picture operator""_background(const char* name, std::size_t length) {
     return {Atlas::Background, {name, length}};
+}
+constexpr Picture operator""_map(const char* name, std::size_t length) {
+    return {Atlas::Map, {name, length}};
 }

@@ -9,7 +9,7 @@
 namespace {
 
 // In the order of `Atlas`.
-constexpr std::array SheetNames{"sprites", "hud", "intro", "intro2", "background"};
+constexpr std::array SheetNames{"sprites", "hud", "intro", "intro2", "background", "map"};
 
 std::array<std::optional<TextureAtlas>, SheetNames.size()> sheets;
 
@@ -42,6 +42,7 @@ const TextureAtlas& GetAtlas(Atlas atlas) {
 
 void UnloadTexture() {
     sheet(Atlas::Background).unload();
+    sheet(Atlas::Map).unload();
 }
 
 void UnloadIntroTexture() {

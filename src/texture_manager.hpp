@@ -5,7 +5,7 @@
 
 class Assets;
 
-/// The five atlases. Their frames last from `Init` to `Shutdown`; a sheet's texture is loaded when it is first drawn,
+/// The six atlases. Their frames last from `Init` to `Shutdown`; a sheet's texture is loaded when it is first drawn,
 /// and again after it has been unloaded.
 namespace TextureManager {
 
@@ -15,7 +15,7 @@ void Shutdown();
 
 const TextureAtlas& GetAtlas(Atlas atlas);
 
-/// Frees the background sheet's texture, which only levels need.
+/// Frees the textures that only one kind of screen draws: the levels' backgrounds and the world map.
 void UnloadTexture();
 /// Frees the textures of the logos and the story.
 void UnloadIntroTexture();

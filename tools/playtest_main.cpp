@@ -101,7 +101,7 @@ constexpr std::array Commands{
                     2, picture},
     assetc::Command{"monkey", "--level N|--whole [--seed N] [--frames N] [--touch]", 1, monkey},
     assetc::Command{"bench", "[--trace]", 0, bench},
-    assetc::Command{"bench-window", "--level N", 2, benchWindow},
+    assetc::Command{"bench-window", "--level N|map", 2, benchWindow},
 };
 
 }  // namespace

@@ -42,7 +42,7 @@ TEST_F(TablePicturesTest, EveryTileBackdropAndMapTileIsDrawn) {
                                "MapSnowTile", "MapSnowTreeTile", "MapIceTile", "MapLavaTile", "MapJungleTile"}) {
         for (int number = 0; number <= 30; ++number) {
             const std::string symbol = family + std::to_string(number);
-            if (const auto frame = mapTileFrame(symbol)) expectDrawn(Atlas::Hud, *frame, symbol);
+            if (const auto frame = mapTileFrame(symbol)) expectDrawn(Atlas::Map, *frame, symbol);
         }
     }
     for (int shape = 1; shape <= 10; ++shape) {

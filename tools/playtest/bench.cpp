@@ -34,8 +34,10 @@
 #include "platform/sdl/sdl_platform.hpp"
 #include "playtest/fresh_assets.hpp"
 #include "playtest/session.hpp"
+#include "playtest/starting_save.hpp"
 #include "services.hpp"
 #include "states/level_state.hpp"
+#include "states/map_state.hpp"
 #include "states/transitions.hpp"
 #include "utils.hpp"
 
@@ -564,6 +566,17 @@ void benchWindow(int level, std::ostream& out) {
     platform.afterFrame = [&] {
         if (runner.frames == 1) {
             firstFrame = secondsSinceStart();
+            // The first game goes before the next is made: a game gives back the root that it found, and one that
+            // went last would leave none for the panels.
+            runner.game.reset();
+            if (level == WorldMapLevel) {
+                // The whole world open, with everything that stands on it.
+                Utils.Slot.levelSeqUnlocked = {};
+                revealUpTo(LevelCount, Utils.Slot);
+                runner.game = std::make_unique<Game>(newScreen<MapState>());
+                isRunning = true;
+                return;
+            }
             Utils.CurrentLevel = level;
             Utils.Slot.levelSeqUnlocked[level - 1] = Utils.Slot.levelUnlocked[level - 1] = true;
             runner.game = std::make_unique<Game>(newScreen<LevelState>());
@@ -588,7 +601,8 @@ void benchWindow(int level, std::ostream& out) {
     const WindowFigures bare = readReference(Measured / FramesPerSecond + 2);
     out << std::fixed << std::setprecision(2);
     out << "first frame: " << firstFrame << " s after the start (want at most 0.3 s)\n";
-    out << "window 1280x720, level " << level << ": " << game.stepsPerSecond
+    out << "window 1280x720, " << (level == WorldMapLevel ? "world map" : "level " + std::to_string(level)) << ": "
+        << game.stepsPerSecond
         << " steps a second (want 60 within 1 %)\n";
     out << "CPU: " << game.cpuSeconds * 100 << " % of a core, against " << bare.cpuSeconds * 100
         << " % for a bare loop drawing 400 tiles at " << bare.stepsPerSecond

@@ -39,6 +39,8 @@ std::vector<double> readNumbers(const std::string& option, std::string text, std
 void readOption(const std::string& option, const std::string& value, Options& options) {
     if (option == "--revealed" && value == "all") {
         options.revealed = LevelCount;
+    } else if (option == "--level" && value == "map") {
+        options.level = WorldMapLevel;
     } else if (Numbers.contains(option)) {
         options.*Numbers.at(option) = truncToInt(readNumbers(option, value, 1)[0]);
     } else if (Texts.contains(option)) {

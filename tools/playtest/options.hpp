@@ -34,11 +34,14 @@ struct Options {
     bool plain = false;
     int revealed = LevelCount;
 
+    /// `WorldMapLevel` stands for the world map, where a command takes it.
     int level = 1;
     /// The monkey plays the whole program rather than one level.
     bool whole = false;
     int frames = 20'000;
 };
+
+inline constexpr int WorldMapLevel = 0;
 
 /// Throws `std::runtime_error` for an option that it does not understand.
 Options parseOptions(const std::vector<std::string>& arguments);

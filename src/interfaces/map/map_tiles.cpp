@@ -8,7 +8,7 @@
 
 MapTiles::MapTiles(const MapLoader& loader) {
     for (const MapLoader::Tile& tile : loader.mapTiles) {
-        auto& image = container.emplace<Image>(Picture{Atlas::Hud, tile.frame}, Point{tile.box.x, tile.box.y});
+        auto& image = container.emplace<Image>(Picture{Atlas::Map, tile.frame}, Point{tile.box.x, tile.box.y});
         image.setSize(tile.box.width, tile.box.height);
         if (tile.isFlipped) image.scaleX = -1;
         if (tile.isFlippedVer) image.scaleY = -1;

@@ -1,6 +1,9 @@
 #include "platform/sdl/sdl_platform.hpp"
 
 #include <sys/stat.h>
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
 
 #include <thread>
 #include <utility>
@@ -33,6 +36,16 @@ std::filesystem::path preferenceFolder() {
 #endif
 }
 
+/// The sheets' pixels come and go with the screens that draw them, a few megabytes at a time. Left to itself, the C
+/// library serves such blocks from the heap once the first of them is freed, and a freed block amid the heap stays in
+/// memory; with pages of its own, each block goes back to the system as soon as it is freed.
+void keepLargeBlocksApart() {
+#ifdef __GLIBC__
+    constexpr int LargeBlock = 1 << 20;
+    mallopt(M_MMAP_THRESHOLD, LargeBlock);
+#endif
+}
+
 }  // namespace
 
 struct SdlPlatform::Parts {
@@ -55,7 +68,7 @@ struct SdlPlatform::Parts {
     bool isActive = true;
 };
 
-SdlPlatform::SdlPlatform() : parts(std::make_unique<Parts>()) {}
+SdlPlatform::SdlPlatform() : parts((keepLargeBlocksApart(), std::make_unique<Parts>())) {}
 
 SdlPlatform::~SdlPlatform() = default;
 

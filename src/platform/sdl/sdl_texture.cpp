@@ -26,10 +26,13 @@ OwnedSurface decodePng(std::string_view png) {
     return OwnedSurface(orThrow(SDL_ConvertSurfaceFormat(decoded.get(), PixelFormat, 0), "decode a picture"));
 }
 
-SdlTexture::SdlTexture(RenderContext& context, const Bitmap& bitmap)
-    : owner(&context),
-      pixels(pixelsOf(bitmap)),
-      texture(orThrow(SDL_CreateTextureFromSurface(context.renderer.get(), pixels.get()), "upload a picture")) {
+SdlTexture::SdlTexture(RenderContext& context, const Bitmap& bitmap) : owner(&context) {
+    // The decoded surface goes once it is uploaded: the renderer holds the texture's own copy, and a compact one is
+    // kept here to read.
+    const OwnedSurface surface = pixelsOf(bitmap);
+    pixels.emplace(static_cast<const std::uint32_t*>(surface->pixels), surface->w, surface->h,
+                   surface->pitch / BytesPerPixel);
+    texture.reset(orThrow(SDL_CreateTextureFromSurface(context.renderer.get(), surface.get()), "upload a picture"));
     SDL_SetTextureBlendMode(get(), SDL_BLENDMODE_BLEND);
     SDL_SetTextureScaleMode(get(), bitmap.smooth ? SDL_ScaleModeLinear : SDL_ScaleModeNearest);
 }
@@ -45,15 +48,9 @@ SdlTexture& SdlTexture::of(const Bitmap& bitmap, RenderContext& context) {
 }
 
 std::uint32_t SdlTexture::pixelAt(int x, int y) const {
-    return static_cast<const std::uint32_t*>(pixels->pixels)[y * (pixels->pitch / BytesPerPixel) + x];
+    return pixels->at(x, y);
 }
 
 bool SdlTexture::isOneColor(const Frame::Cell& cell) const {
-    const std::uint32_t first = pixelAt(cell.x, cell.y);
-    for (int y = cell.y; y < cell.y + cell.height; ++y) {
-        for (int x = cell.x; x < cell.x + cell.width; ++x) {
-            if (pixelAt(x, y) != first) return false;
-        }
-    }
-    return true;
+    return pixels->isOneColor(cell);
 }

@@ -1,8 +1,11 @@
 #pragma once
 
+#include <optional>
+
 #include "base/handle.hpp"
 #include "display/bitmap.hpp"
 #include "display/color.hpp"
+#include "platform/sdl/indexed_pixels.hpp"
 #include "platform/sdl/sdl_handles.hpp"
 
 /// An SDL renderer. Its textures go with it, even those that a bitmap still holds.
@@ -28,7 +31,7 @@ public:
 
 private:
     Handle<RenderContext> owner;
-    OwnedSurface pixels;
+    std::optional<IndexedPixels> pixels;
     OwnedTexture texture;
 };
 

@@ -138,7 +138,7 @@ void Library::declare(const Step& step, const Words& words, Scope& scope) {
         declareColours(words, scope);
     } else if (keyword == "atlas") {
         if (words.size() != 2 || std::ranges::count(AtlasNames, words[1]) == 0) {
-            throw Fault("the atlas is sprites, hud, intro, intro2 or background");
+            throw Fault("the atlas is sprites, hud, intro, intro2, background or map");
         }
         scope.atlas = words[1];
     } else if (const auto called = findTemplate(keyword, scope)) {

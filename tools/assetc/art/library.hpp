@@ -11,7 +11,7 @@
 
 namespace assetc::art {
 
-inline constexpr std::array<std::string_view, 5> AtlasNames{"sprites", "hud", "intro", "intro2", "background"};
+inline constexpr std::array<std::string_view, 6> AtlasNames{"sprites", "hud", "intro", "intro2", "background", "map"};
 
 /// A named picture: a frame, which goes into an atlas, or a part, which only other pictures use.
 struct Drawing {
