@@ -76,6 +76,16 @@ void AreaCamera::tweenX(double target, double seconds) {
     changeHorBehaviour(aimed(xTween, x, target, seconds));
 }
 
+void AreaCamera::holdX(double middle, double width, std::optional<double> seconds) {
+    if (WIDTH < width) {
+        followX();
+    } else if (seconds) {
+        tweenX(middle - HALF_WIDTH, *seconds);
+    } else {
+        fixX(middle - HALF_WIDTH);
+    }
+}
+
 void AreaCamera::centreY(double shift) {
     changeVerBehaviour(yCentred.emplace(level, shift));
 }

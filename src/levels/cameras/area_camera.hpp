@@ -42,6 +42,9 @@ protected:
     void centreXProgressively();
     void fixX(double target);
     void tweenX(double target, double seconds = UsualPanTime);
+    /// Holds the view on a stretch `width` across, centred on `middle`: at once without `seconds`, else over them. A
+    /// frame made for the usual view cannot hold all of its stretch on a narrower one, which follows the cat there.
+    void holdX(double middle, double width, std::optional<double> seconds = UsualPanTime);
     bool hasTweenXEnded() const { return xTween.POSITION_REACHED_FLAG; }
 
     // How y moves from now on. A target is the view's top edge.

@@ -223,15 +223,7 @@ struct Level5_8Camera : AreaCamera {
     static constexpr double ThroatWidth = 384;
 
     explicit Level5_8Camera(Level& level) : AreaCamera(level) {
-        area(Climb)
-            .onEnter([&] {
-                if (WIDTH >= ThroatWidth) {
-                    fixX(ThroatMiddle - HALF_WIDTH);
-                } else {
-                    followX();
-                }
-            })
-            .on(CameraCue::Chase, Chase);
+        area(Climb).onEnter([&] { holdX(ThroatMiddle, ThroatWidth, std::nullopt); }).on(CameraCue::Chase, Chase);
         area(Chase).onEnter([&] {
             followX();
             centreY(-40);
@@ -253,15 +245,7 @@ struct Level5_9Camera : AreaCamera {
 
     explicit Level5_9Camera(Level& level) : AreaCamera(level) {
         area(1).onEnter([&] { tweenY(440 - HEIGHT); }).on(CameraCue::Center, 2);
-        area(2)
-            .onEnter([&] {
-                if (WIDTH >= FieldWidth) {
-                    tweenX(FieldMiddle - HALF_WIDTH, 2);
-                } else {
-                    followX();
-                }
-            })
-            .on(CameraCue::Uncenter, 3);
+        area(2).onEnter([&] { holdX(FieldMiddle, FieldWidth, 2); }).on(CameraCue::Uncenter, 3);
         area(3).onEnter([&] {
             LEFT_MARGIN = layout.LEFT_MARGIN;
             RIGHT_MARGIN = layout.RIGHT_MARGIN;

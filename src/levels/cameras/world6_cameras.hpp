@@ -167,12 +167,7 @@ struct Level6_8Camera : AreaCamera {
         area(Pit)
             .onEnter([&] {
                 centreY();
-                // A view narrower than the pit cannot hold all of it, so it follows the cat there.
-                if (WIDTH >= PitWidth) {
-                    tweenX(PitMiddle - HALF_WIDTH);
-                } else {
-                    followX();
-                }
+                holdX(PitMiddle, PitWidth);
             })
             .to(Lair, [&] { return heroY() >= 896; })
             .each([&] {
