@@ -1,8 +1,11 @@
 #include "levels/cameras/area_camera.hpp"
 
+#include <algorithm>
+
 #include "base/numbers.hpp"
 #include "entities/hero.hpp"
 #include "levels/level.hpp"
+#include "platform/screen_size.hpp"
 #include "utils.hpp"
 
 namespace {
@@ -41,6 +44,22 @@ void AreaCamera::updateAreas() {
     xArea.update();
     area.update();
     if (frameWork) frameWork();
+    keepHeroInShortFrame();
+}
+
+void AreaCamera::keepHeroInShortFrame() {
+    const double slack = DesktopView.height - HEIGHT;
+    if (slack <= 0 || !(isVerBehaviour(yFixed) || isVerBehaviour(yTween))) return;
+    const double framed = y;
+    // A tile of room over the cat's head, so that a leap shows where it lands.
+    const double top = heroY() - TileSize;
+    const double bottom = heroY() + Hero::Size;
+    if (top < y) {
+        y = top;
+    } else if (bottom > y + HEIGHT) {
+        y = bottom - HEIGHT;
+    }
+    y = std::clamp(y, framed - slack, framed + slack);
 }
 
 void AreaCamera::openOn(int firstArea, double topMargin) {

@@ -78,6 +78,9 @@ protected:
 
 private:
     void updateAreas() override;
+    /// The levels' vertical frames are made for the usual view. A shorter view shows only part of one, and so lets
+    /// the cat leap or drop out of it; there the view leaves the frame by as much as it is shorter, to keep the cat in.
+    void keepHeroInShortFrame();
 
     CameraArea::Work frameWork;
 
