@@ -49,7 +49,10 @@ void AreaCamera::updateAreas() {
 
 void AreaCamera::keepHeroInShortFrame() {
     const double slack = DesktopView.height - HEIGHT;
-    if (slack <= 0 || !(isVerBehaviour(yFixed) || isVerBehaviour(yTween))) return;
+    // A pan that moves x in y's place leaves y where it stood, so there is no frame to leave.
+    const bool movesY = isVerBehaviour(yFixed) || isVerBehaviour(yTween) || isVerBehaviour(yTunnel) ||
+                        (yCentred && isVerBehaviour(*yCentred));
+    if (slack <= 0 || !movesY) return;
     const double framed = y;
     // A tile of room over the cat's head, so that a leap shows where it lands.
     const double top = heroY() - TileSize;

@@ -78,8 +78,9 @@ protected:
 
 private:
     void updateAreas() override;
-    /// The levels' vertical frames are made for the usual view. A shorter view shows only part of one, and so lets
-    /// the cat leap or drop out of it; there the view leaves the frame by as much as it is shorter, to keep the cat in.
+    /// The levels' vertical frames and follows are made for the usual view. A shorter view shows only part of a
+    /// frame, and a follow that lags behind a fall or a leap loses the cat sooner; there the view leaves the place its
+    /// behaviour gives by as much as it is shorter, to keep the cat in.
     void keepHeroInShortFrame();
 
     CameraArea::Work frameWork;
