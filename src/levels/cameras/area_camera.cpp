@@ -56,7 +56,8 @@ void AreaCamera::keepHeroInShortFrame() {
     const double framed = y;
     // A tile of room over the cat's head, so that a leap shows where it lands.
     const double top = heroY() - TileSize;
-    const double bottom = heroY() + Hero::Size;
+    // The view's bottom edge is the sea bed of a swimming cat, so that it keeps a tile of water to sink into.
+    const double bottom = heroY() + Hero::Size + (isHeroInWater() ? TileSize : 0);
     if (top < y) {
         y = top;
     } else if (bottom > y + HEIGHT) {
