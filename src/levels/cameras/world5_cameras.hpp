@@ -211,8 +211,12 @@ struct Level5_7Camera : AreaCamera {
                 RIGHT_MARGIN = 1776;
             })
             .to(Shaft, [&] { return heroX() <= 816 && heroY() <= 592; })
-            // Also as soon as the climbing cat's top leaves the view, which would otherwise lose it for a few frames.
-            .to(Climb, [&] { return heroX() >= 1168 && (heroY() <= 496 || heroY() < yPos()); });
+            // Also as soon as the climbing cat's top leaves the view, which would otherwise lose it for a few frames. A
+            // shorter view's top lies lower, over the step at 512 that the climb frame does not show; it rises to keep
+            // the cat in, so there the usual view's top is the line.
+            .to(Climb, [&] {
+                return heroX() >= 1168 && (heroY() <= 496 || heroY() < std::min<double>(yPos(), 728 - DesktopView.height));
+            });
         area(Climb)
             .onEnter([&] {
                 tweenY(496 - HEIGHT, 0.5);
