@@ -56,6 +56,8 @@ constexpr TileRun TileRuns[] = {
     {"WaterTile", 40, 44, 570},
     {"CanyonTile", 112, 116, 575},
     {"SnowTile", 35, 48, 580},
+    {"IceTile", 320, 328, 594},
+    {"IceTile", 330, 343, 603},
 };
 
 /// The same runs by family, as every symbol of a level is looked up here.

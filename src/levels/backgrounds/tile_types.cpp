@@ -175,6 +175,8 @@ constexpr TileRun Runs[] = {
     {577, 579, "canyon", 114, Back},
     {580, 590, "snow", 35, Front},
     {591, 593, "snow", 46, Back},
+    {594, 602, "ice", 320, Back},
+    {603, 616, "ice", 330, Back},
 };
 
 struct TilePivot {
