@@ -175,7 +175,7 @@ constexpr TileRun Runs[] = {
     {577, 579, "canyon", 114, Back},
     {580, 590, "snow", 35, Front},
     {591, 593, "snow", 46, Back},
-    {594, 600, "rock", 400, Front},
+    {617, 623, "rock", 400, Front},
 };
 
 struct TilePivot {
