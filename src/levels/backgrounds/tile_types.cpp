@@ -177,6 +177,7 @@ constexpr TileRun Runs[] = {
     {591, 593, "snow", 46, Back},
     {594, 602, "ice", 320, Back},
     {603, 616, "ice", 330, Back},
+    {617, 623, "rock", 400, Front},
 };
 
 struct TilePivot {
