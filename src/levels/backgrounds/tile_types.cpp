@@ -175,6 +175,9 @@ constexpr TileRun Runs[] = {
     {577, 579, "canyon", 114, Back},
     {580, 590, "snow", 35, Front},
     {591, 593, "snow", 46, Back},
+    {594, 598, "mud", 280, Front},
+    {599, 599, "mud", 285, Back},
+    {600, 601, "mud", 286, Front},
 };
 
 struct TilePivot {
