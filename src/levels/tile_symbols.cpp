@@ -56,7 +56,7 @@ constexpr TileRun TileRuns[] = {
     {"WaterTile", 40, 44, 570},
     {"CanyonTile", 112, 116, 575},
     {"SnowTile", 35, 48, 580},
-    {"MudTile", 280, 287, 594},
+    {"MudTile", 280, 287, 624},
 };
 
 /// The same runs by family, as every symbol of a level is looked up here.

@@ -175,9 +175,9 @@ constexpr TileRun Runs[] = {
     {577, 579, "canyon", 114, Back},
     {580, 590, "snow", 35, Front},
     {591, 593, "snow", 46, Back},
-    {594, 598, "mud", 280, Front},
-    {599, 599, "mud", 285, Back},
-    {600, 601, "mud", 286, Front},
+    {624, 628, "mud", 280, Front},
+    {629, 629, "mud", 285, Back},
+    {630, 631, "mud", 286, Front},
 };
 
 struct TilePivot {
