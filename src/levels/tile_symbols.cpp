@@ -59,6 +59,7 @@ constexpr TileRun TileRuns[] = {
     {"IceTile", 320, 328, 594},
     {"IceTile", 330, 343, 603},
     {"RockTile", 400, 406, 617},
+    {"MudTile", 280, 287, 624},
 };
 
 /// The same runs by family, as every symbol of a level is looked up here.

@@ -178,6 +178,9 @@ constexpr TileRun Runs[] = {
     {594, 602, "ice", 320, Back},
     {603, 616, "ice", 330, Back},
     {617, 623, "rock", 400, Front},
+    {624, 628, "mud", 280, Front},
+    {629, 629, "mud", 285, Back},
+    {630, 631, "mud", 286, Front},
 };
 
 struct TilePivot {
