@@ -17,6 +17,7 @@
 #include "states/level_state.hpp"
 #include "states/map_state.hpp"
 #include "support/game_test.hpp"
+#include "support/screen_of_size.hpp"
 
 namespace {
 
@@ -214,6 +215,48 @@ TEST_F(WorldMapTest, TheViewFollowsADragGlidesOnAndSpringsBackFromTheEnds) {
         stage.cancelTouches();
         run(120);
         EXPECT_NEAR(cameraX(), rest, 1);
+    }
+}
+
+TEST_F(WorldMapTest, AShortViewScrollsUpAndDownToEveryButtonAndComesBackToTheLastOne) {
+    revealUpTo(LevelCount);
+    const auto yOf = [this](int level) { return map().mapLevels.getLevelButtonCoordinates(level).y; };
+    const auto isInView = [this](double y) {
+        const double top = y - map().mapCamera.yPos();
+        return top >= 0 && top + MapLevels::ButtonSize <= Utils.HEIGHT;
+    };
+    const auto dragUpOrDown = [this](double pull) {
+        platform.touchDown(sky(200));
+        platform.touchMove(sky(200) + Point{0, pull});
+        run(10);
+        platform.touchUp(sky(200) + Point{0, pull});
+        run(60);
+    };
+
+    visit();
+    run(30);
+    dragUpOrDown(-400);
+    EXPECT_EQ(map().mapCamera.yPos(), 60);
+
+    const ScreenOfSize phone(2532, 1170);
+    ASSERT_LT(Utils.HEIGHT, 216);
+    for (int level = 1; level <= LevelCount; ++level) {
+        SCOPED_TRACE(level);
+        Utils.CurrentLevel = 1;
+        visit();
+        run(30);
+        map().mapCamera.setXPos(map().mapLevels.getLevelButtonCoordinates(level).x + 16 - Utils.WIDTH / 2.0);
+        run(1);
+        for (int drags = 0; drags < 4 && !isInView(yOf(level)); ++drags) {
+            dragUpOrDown((yOf(level) < map().mapCamera.yPos() ? 40 : -40) * Utils.GFX_SCALE);
+        }
+        ASSERT_TRUE(isInView(yOf(level)));
+        tapButton(level);
+        EXPECT_EQ(map().levelIndex(), level);
+
+        Utils.CurrentLevel = level;
+        visit();
+        EXPECT_TRUE(isInView(yOf(level)));
     }
 }
 

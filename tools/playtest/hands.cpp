@@ -52,16 +52,16 @@ void Hands::tap(Point position) {
     session.platform.tap(position);
 }
 
-void Hands::drag(Point from, double distance) {
+void Hands::drag(Point from, Point distance) {
     hold(std::nullopt);
     hesitate();
     session.platform.touchDown(from);
     for (int frame = 1; frame <= DragFrames; ++frame) {
-        session.platform.touchMove(from + Point{distance * frame / DragFrames, 0});
+        session.platform.touchMove(from + distance * (1.0 * frame / DragFrames));
         wait();
     }
     wait(DragFrames);
-    session.platform.touchUp(from + Point{distance, 0});
+    session.platform.touchUp(from + distance);
 }
 
 void Hands::tapScreen() {

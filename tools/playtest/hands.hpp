@@ -28,8 +28,8 @@ public:
 
     /// At a point in device pixels.
     void tap(Point position);
-    /// Pulls the finger sideways by that many device pixels, and holds it still before letting go.
-    void drag(Point from, double distance);
+    /// Pulls the finger by that many device pixels, and holds it still before letting go.
+    void drag(Point from, Point distance);
     /// Where no button is.
     void tapScreen();
     void pressBack();

@@ -97,7 +97,7 @@ private:
         if (choice < 80) {
             const Stage& stage = session.platform.stage;
             const Point from{1.0 * below(stage.stageWidth), 1.0 * below(stage.stageHeight)};
-            hands.drag(from, below(2 * stage.stageWidth) - stage.stageWidth);
+            hands.drag(from, {1.0 * below(2 * stage.stageWidth) - stage.stageWidth, 0});
         } else if (choice < 95) {
             hands.hold(below(2) == 0 ? LEFT : RIGHT);
             hands.wait(1 + below(30));

@@ -28,6 +28,8 @@ constexpr double LastJumpTolerance = 10;
 constexpr int WidestShaft = 6 * TileSize;
 constexpr int FramesBetweenTaps = 12;
 constexpr int ButtonPatience = 600;
+/// More than it takes to cross the map's band from one edge to the other on the shortest view.
+constexpr int MostVerticalDrags = 8;
 
 /// From the wall that the cat is on to the one opposite, at that height.
 double widthOfShaft(const Hero& cat, double y) {
@@ -257,17 +259,43 @@ void Moves::awaitMap() {
 void Moves::pick(int level) {
     awaitMap();
     const WorldMap& map = *session.worldMap();
-    const double buttonX = map.mapLevels.getLevelButtonCoordinates(level).x;
-    const auto isInView = [&] {
-        const double x = buttonX - map.mapCamera.xPos();
-        return x >= 0 && x + MapLevels::ButtonSize <= Utils.WIDTH;
+    const Point button = map.mapLevels.getLevelButtonCoordinates(level);
+    const auto isInView = [&](double start, int cameraAt, int size) {
+        const double at = start - cameraAt;
+        return at >= 0 && at + MapLevels::ButtonSize <= size;
     };
-    while (!isInView()) {
+    while (!isInView(button.x, map.mapCamera.xPos(), Utils.WIDTH)) {
         // Along the top edge, between the counters and the buttons, where there is nothing to tap.
-        const double pull = (buttonX < map.mapCamera.xPos() ? 0.45 : -0.45) * Utils.SCREEN_WIDTH;
-        hands.drag({Utils.SCREEN_WIDTH * 0.5, 0}, pull);
+        const double pull = (button.x < map.mapCamera.xPos() ? 0.45 : -0.45) * Utils.SCREEN_WIDTH;
+        hands.drag({Utils.SCREEN_WIDTH * 0.5, 0}, {pull, 0});
+    }
+    // A short view also scrolls up and down. The finger starts on the map's middle column, where no button lies.
+    for (int tries = 0; !isInView(button.y, map.mapCamera.yPos(), Utils.HEIGHT); ++tries) {
+        if (tries == MostVerticalDrags) {
+            throw std::runtime_error("the view does not scroll to level " + std::to_string(level));
+        }
+        const bool isAbove = button.y < map.mapCamera.yPos();
+        const double pull = (isAbove ? 0.45 : -0.45) * Utils.SCREEN_HEIGHT;
+        hands.drag(freeSpot(isAbove ? 0.1 : 0.9), {0, pull});
     }
     click("level " + std::to_string(level));
+}
+
+Point Moves::freeSpot(double heightShare) const {
+    const WorldMap& map = *session.worldMap();
+    const Point camera{1.0 * map.mapCamera.xPos(), 1.0 * map.mapCamera.yPos()};
+    const auto isOnButton = [&](Point spot) {
+        for (int level = 1; level <= LevelCount; ++level) {
+            const Point corner = map.mapLevels.getLevelButtonCoordinates(level) - camera;
+            if (Rect{corner.x, corner.y, MapLevels::ButtonSize, MapLevels::ButtonSize}.contains(spot)) return true;
+        }
+        return false;
+    };
+    for (double x = Utils.WIDTH * 0.5; x < Utils.WIDTH; x += MapLevels::ButtonSize / 2.0) {
+        const Point spot{x, Utils.HEIGHT * heightShare};
+        if (!isOnButton(spot)) return spot * Utils.GFX_SCALE;
+    }
+    throw std::runtime_error("no free spot on the map to drag from");
 }
 
 void Moves::choose(Cat cat) {

@@ -10,7 +10,7 @@
 
 namespace {
 
-constexpr int MiddleY = 168;
+constexpr int MiddleY = (MapCamera::TOP_MARGIN + MapCamera::BOTTOM_MARGIN) / 2;
 /// Shares of what is left, for each frame.
 constexpr double FollowRate = 0.5;
 constexpr double SpringRate = 0.25;
@@ -43,6 +43,26 @@ void MapCamera::setYPos(double value) {
     y = truncToInt(value);
 }
 
+void MapCamera::centreOn(double mapY) {
+    y = truncToInt(mapY - Utils.HEIGHT / 2.0);
+    keepInBand();
+}
+
+double MapCamera::lowestY() const {
+    return std::max(0, BOTTOM_MARGIN - TOP_MARGIN - Utils.HEIGHT);
+}
+
+void MapCamera::keepInBand() {
+    if (lowestY() == 0) {
+        y = MiddleY - Utils.HEIGHT / 2;
+        return;
+    }
+    const double top = TOP_MARGIN;
+    const double clamped = std::clamp(y, top, top + lowestY());
+    if (clamped != y) lagY = 0;
+    y = clamped;
+}
+
 void MapCamera::place(Node& node, Point mapPosition) const {
     node.setPosition(floorToInt(mapPosition.x - xPos()), floorToInt(mapPosition.y - yPos()));
 }
@@ -59,11 +79,11 @@ void MapCamera::onTouch(const Touch& touch) {
     // Nothing under a panel can be touched, but a drag that began before it opened may still end.
     if (touch.phase == TouchPhase::Began && !Utils.isPanelOn()) {
         callSafely(onTap, Point{xPos() + point.x, yPos() + point.y});
-        anchorX = fingerX = point.x;
+        anchor = finger = point;
         isPressed = true;
     } else if (touch.phase == TouchPhase::Moved && isPressed) {
-        isMovingRight = point.x >= fingerX;
-        fingerX = point.x;
+        isMovingRight = point.x >= finger.x;
+        finger = point;
     } else if (touch.phase == TouchPhase::Ended && isPressed) {
         letGo();
     }
@@ -72,6 +92,7 @@ void MapCamera::onTouch(const Touch& touch) {
 void MapCamera::letGo() {
     isPressed = false;
     lag *= FlingShare;
+    lagY *= FlingShare;
 }
 
 void MapCamera::update() {
@@ -79,19 +100,25 @@ void MapCamera::update() {
     if (isPressed && Utils.rootStage->touches().empty()) letGo();
 
     if (isPressed) {
-        lag = (fingerX - anchorX) * gain;
-        anchorX += lag * FollowRate;
+        lag = (finger.x - anchor.x) * gain;
+        anchor.x += lag * FollowRate;
         x -= lag * FollowRate;
+        lagY = finger.y - anchor.y;
+        anchor.y += lagY * FollowRate;
+        y -= lagY * FollowRate;
     } else {
         glide();
     }
     resistOvershoot();
+    keepInBand();
     if (isShaking) updateShake();
 }
 
 void MapCamera::glide() {
     x -= lag;
     lag *= GlideFriction;
+    y -= lagY;
+    lagY *= GlideFriction;
     x -= overshoot() * SpringRate;
 }
 

@@ -6,11 +6,15 @@
 #include "display/touch.hpp"
 
 /// The view of the world map. A finger drags it sideways; it glides on when let go, and springs back from either end.
+/// A view shorter than the band that holds the buttons also scrolls up and down within that band, so that a finger can
+/// bring every button into sight; a taller view stays put around the band's middle.
 class MapCamera {
 public:
     /// The view rests between these.
     static constexpr int LEFT_MARGIN = 48;
     static constexpr int RIGHT_MARGIN = 3128;
+    static constexpr int TOP_MARGIN = 60;
+    static constexpr int BOTTOM_MARGIN = 276;
     /// How far past a margin it can be pulled.
     static constexpr int Overshoot = 48;
 
@@ -26,6 +30,8 @@ public:
     int yPos() const;
     void setXPos(double value);
     void setYPos(double value);
+    /// Brings that height of the map to the middle of a short view, as far as the band allows.
+    void centreOn(double mapY);
     /// Puts a node where that point of the map is seen.
     void place(Node& node, Point mapPosition) const;
 
@@ -41,6 +47,9 @@ private:
     double overshoot() const;
     void resistOvershoot();
     void updateShake();
+    /// How far down a short view can scroll; 0 for a view that holds the whole band.
+    double lowestY() const;
+    void keepInBand();
 
     double x = 0;
     double y = 0;
@@ -48,10 +57,11 @@ private:
     bool isPressed = false;
     bool isMovingRight = false;
     /// On the screen: the finger, and the point of the map that trails it.
-    double fingerX = 0;
-    double anchorX = 0;
+    Point finger;
+    Point anchor;
     /// The anchor's lag during a drag, and the speed of the glide after it.
     double lag = 0;
+    double lagY = 0;
     /// From 1 down to 0: how much of a drag the view follows.
     double gain = 1;
 

@@ -26,6 +26,10 @@ WorldMap::WorldMap()
     mapLevels.setOnTop();
     mapLevels.onSelected = [this](int level) { levelSelected(level); };
     mapCamera.onTap = [this](Point point) { mapCoins.processInput(point); };
+    // A short view comes back to the button that was chosen last, as the saved place does sideways.
+    if (const Point chosen = mapLevels.getLevelButtonCoordinates(Utils.CurrentLevel); chosen != Point{}) {
+        mapCamera.centreOn(chosen.y + MapLevels::ButtonSize / 2.0);
+    }
 
     mapCutscenes.init(*this);
     if (mapCutscenes.isRunning()) {

@@ -248,7 +248,12 @@ private:
                 RIGHT_MARGIN = layout.RIGHT_MARGIN;
                 if (x > LairStart) LEFT_MARGIN = LairStart;
             });
-        area(Chase).onEnter([&] { followX(); }).to(LastScreen, [&] { return xPos() + WIDTH >= layout.RIGHT_MARGIN; });
+        // A view narrower than the last screen may never reach the right margin before the cat turns up the way out,
+        // so there the cat's own arrival on the last screen is enough.
+        area(Chase).onEnter([&] { followX(); }).to(LastScreen, [&] {
+            return xPos() + WIDTH >= layout.RIGHT_MARGIN ||
+                   (WIDTH < LastScreenWidth && heroX() >= layout.RIGHT_MARGIN - LastScreenWidth);
+        });
         area(LastScreen)
             .onEnter([&] {
                 // A view narrower than the last screen cannot hold all of it, so it goes on following the cat there.

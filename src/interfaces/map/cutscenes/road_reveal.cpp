@@ -56,8 +56,9 @@ std::vector<RoadReveal::Group> RoadReveal::layRoad() {
 }
 
 void RoadReveal::centreView() {
-    const double button = map.mapLevels.getLevelButtonCoordinates(level).x + MapLevels::ButtonSize / 2.0;
-    map.mapCamera.setXPos((def.focus ? def.focus(map.mapLevels) : button) - map.mapCamera.WIDTH / 2.0);
+    const Point button = map.mapLevels.getLevelButtonCoordinates(level) + Point{1, 1} * (MapLevels::ButtonSize / 2.0);
+    map.mapCamera.setXPos((def.focus ? def.focus(map.mapLevels) : button.x) - map.mapCamera.WIDTH / 2.0);
+    map.mapCamera.centreOn(button.y);
 }
 
 void RoadReveal::fadeIn(const Group& group, int piece) {
