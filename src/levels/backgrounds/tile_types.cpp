@@ -178,7 +178,7 @@ constexpr TileRun Runs[] = {
     {594, 602, "ice", 320, Back},
     {603, 616, "ice", 330, Back},
     {617, 622, "ice", 640, Front},
-    {623, 630, "ice", 646, Back},
+    {623, 631, "ice", 646, Back},
 };
 
 struct TilePivot {
