@@ -58,7 +58,7 @@ constexpr TileRun TileRuns[] = {
     {"SnowTile", 35, 48, 580},
     {"IceTile", 320, 328, 594},
     {"IceTile", 330, 343, 603},
-    {"IceTile", 640, 654, 617},
+    {"IceTile", 640, 654, 632},
 };
 
 /// The same runs by family, as every symbol of a level is looked up here.

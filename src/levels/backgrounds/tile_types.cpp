@@ -177,8 +177,8 @@ constexpr TileRun Runs[] = {
     {591, 593, "snow", 46, Back},
     {594, 602, "ice", 320, Back},
     {603, 616, "ice", 330, Back},
-    {617, 622, "ice", 640, Front},
-    {623, 631, "ice", 646, Back},
+    {632, 637, "ice", 640, Front},
+    {638, 646, "ice", 646, Back},
 };
 
 struct TilePivot {
