@@ -60,6 +60,7 @@ constexpr TileRun TileRuns[] = {
     {"IceTile", 330, 343, 603},
     {"RockTile", 400, 406, 617},
     {"MudTile", 280, 287, 624},
+    {"IceTile", 640, 654, 632},
 };
 
 /// The same runs by family, as every symbol of a level is looked up here.

@@ -181,6 +181,8 @@ constexpr TileRun Runs[] = {
     {624, 628, "mud", 280, Front},
     {629, 629, "mud", 285, Back},
     {630, 631, "mud", 286, Front},
+    {632, 637, "ice", 640, Front},
+    {638, 646, "ice", 646, Back},
 };
 
 struct TilePivot {
