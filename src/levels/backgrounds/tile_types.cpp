@@ -175,6 +175,8 @@ constexpr TileRun Runs[] = {
     {577, 579, "canyon", 114, Back},
     {580, 590, "snow", 35, Front},
     {591, 593, "snow", 46, Back},
+    {594, 596, "castle", 200, Back},
+    {597, 608, "lava", 200, Back},
 };
 
 struct TilePivot {
