@@ -177,6 +177,8 @@ constexpr TileRun Runs[] = {
     {591, 593, "snow", 46, Back},
     {594, 596, "castle", 200, Back},
     {597, 608, "lava", 200, Back},
+    {609, 612, "lava", 212, Front},
+    {613, 613, "lava", 216, Back},
 };
 
 struct TilePivot {
