@@ -178,7 +178,7 @@ constexpr TileRun Runs[] = {
     {594, 596, "castle", 200, Back},
     {597, 608, "lava", 200, Back},
     {609, 612, "lava", 212, Front},
-    {613, 613, "lava", 216, Back},
+    {613, 615, "lava", 216, Back},
 };
 
 struct TilePivot {
