@@ -57,7 +57,7 @@ constexpr TileRun TileRuns[] = {
     {"CanyonTile", 112, 116, 575},
     {"SnowTile", 35, 48, 580},
     {"CastleTile", 200, 202, 594}, {"LavaTile", 200, 211, 597},
-    {"LavaTile", 212, 218, 609},
+    {"LavaTile", 212, 221, 609},
 };
 
 /// The same runs by family, as every symbol of a level is looked up here.

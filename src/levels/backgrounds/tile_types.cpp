@@ -179,6 +179,7 @@ constexpr TileRun Runs[] = {
     {597, 608, "lava", 200, Back},
     {609, 612, "lava", 212, Front},
     {613, 615, "lava", 216, Back},
+    {616, 618, "lava", 219, Front},
 };
 
 struct TilePivot {
