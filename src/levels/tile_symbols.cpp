@@ -56,8 +56,8 @@ constexpr TileRun TileRuns[] = {
     {"WaterTile", 40, 44, 570},
     {"CanyonTile", 112, 116, 575},
     {"SnowTile", 35, 48, 580},
-    {"CastleTile", 200, 202, 594}, {"LavaTile", 200, 211, 597},
-    {"LavaTile", 212, 221, 609},
+    {"CastleTile", 200, 202, 647}, {"LavaTile", 200, 211, 650},
+    {"LavaTile", 212, 221, 662},
 };
 
 /// The same runs by family, as every symbol of a level is looked up here.

@@ -175,11 +175,11 @@ constexpr TileRun Runs[] = {
     {577, 579, "canyon", 114, Back},
     {580, 590, "snow", 35, Front},
     {591, 593, "snow", 46, Back},
-    {594, 596, "castle", 200, Back},
-    {597, 608, "lava", 200, Back},
-    {609, 612, "lava", 212, Front},
-    {613, 615, "lava", 216, Back},
-    {616, 618, "lava", 219, Front},
+    {647, 649, "castle", 200, Back},
+    {650, 661, "lava", 200, Back},
+    {662, 665, "lava", 212, Front},
+    {666, 668, "lava", 216, Back},
+    {669, 671, "lava", 219, Front},
 };
 
 struct TilePivot {
