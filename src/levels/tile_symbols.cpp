@@ -61,6 +61,8 @@ constexpr TileRun TileRuns[] = {
     {"RockTile", 400, 406, 617},
     {"MudTile", 280, 287, 624},
     {"IceTile", 640, 654, 632},
+    {"CastleTile", 200, 202, 647}, {"LavaTile", 200, 211, 650},
+    {"LavaTile", 212, 221, 662},
 };
 
 /// The same runs by family, as every symbol of a level is looked up here.

@@ -183,6 +183,11 @@ constexpr TileRun Runs[] = {
     {630, 631, "mud", 286, Front},
     {632, 637, "ice", 640, Front},
     {638, 646, "ice", 646, Back},
+    {647, 649, "castle", 200, Back},
+    {650, 661, "lava", 200, Back},
+    {662, 665, "lava", 212, Front},
+    {666, 668, "lava", 216, Back},
+    {669, 671, "lava", 219, Front},
 };
 
 struct TilePivot {
