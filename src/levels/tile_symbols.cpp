@@ -56,6 +56,7 @@ constexpr TileRun TileRuns[] = {
     {"WaterTile", 40, 44, 570},
     {"CanyonTile", 112, 116, 575},
     {"SnowTile", 35, 48, 580},
+    {"CanyonTile", 240, 243, 594},
 };
 
 /// The same runs by family, as every symbol of a level is looked up here.

@@ -175,6 +175,7 @@ constexpr TileRun Runs[] = {
     {577, 579, "canyon", 114, Back},
     {580, 590, "snow", 35, Front},
     {591, 593, "snow", 46, Back},
+    {594, 597, "canyon", 240, Front},
 };
 
 struct TilePivot {
