@@ -56,7 +56,10 @@ constexpr TileRun TileRuns[] = {
     {"WaterTile", 40, 44, 570},
     {"CanyonTile", 112, 116, 575},
     {"SnowTile", 35, 48, 580},
-    {"CanyonTile", 240, 243, 594},
+    {"IceTile", 320, 328, 594},
+    {"IceTile", 330, 343, 603},
+    {"RockTile", 400, 406, 617},
+    {"CanyonTile", 240, 243, 624},
 };
 
 /// The same runs by family, as every symbol of a level is looked up here.

@@ -175,7 +175,10 @@ constexpr TileRun Runs[] = {
     {577, 579, "canyon", 114, Back},
     {580, 590, "snow", 35, Front},
     {591, 593, "snow", 46, Back},
-    {594, 597, "canyon", 240, Front},
+    {594, 602, "ice", 320, Back},
+    {603, 616, "ice", 330, Back},
+    {617, 623, "rock", 400, Front},
+    {624, 627, "canyon", 240, Front},
 };
 
 struct TilePivot {
