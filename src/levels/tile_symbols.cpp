@@ -59,7 +59,7 @@ constexpr TileRun TileRuns[] = {
     {"IceTile", 320, 328, 594},
     {"IceTile", 330, 343, 603},
     {"RockTile", 400, 406, 617},
-    {"CanyonTile", 240, 243, 624},
+    {"CanyonTile", 240, 243, 672},
 };
 
 /// The same runs by family, as every symbol of a level is looked up here.

@@ -178,7 +178,7 @@ constexpr TileRun Runs[] = {
     {594, 602, "ice", 320, Back},
     {603, 616, "ice", 330, Back},
     {617, 623, "rock", 400, Front},
-    {624, 627, "canyon", 240, Front},
+    {672, 675, "canyon", 240, Front},
 };
 
 struct TilePivot {
