@@ -63,6 +63,7 @@ constexpr TileRun TileRuns[] = {
     {"IceTile", 640, 654, 632},
     {"CastleTile", 200, 202, 647}, {"LavaTile", 200, 211, 650},
     {"LavaTile", 212, 221, 662},
+    {"CanyonTile", 240, 243, 672},
 };
 
 /// The same runs by family, as every symbol of a level is looked up here.

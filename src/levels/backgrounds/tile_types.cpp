@@ -188,6 +188,7 @@ constexpr TileRun Runs[] = {
     {662, 665, "lava", 212, Front},
     {666, 668, "lava", 216, Back},
     {669, 671, "lava", 219, Front},
+    {672, 675, "canyon", 240, Front},
 };
 
 struct TilePivot {
