@@ -56,6 +56,7 @@ constexpr TileRun TileRuns[] = {
     {"WaterTile", 40, 44, 570},
     {"CanyonTile", 112, 116, 575},
     {"SnowTile", 35, 48, 580},
+    {"CanyonTile", 360, 360, 594}, {"CanyonTile", 362, 371, 595},
 };
 
 /// The same runs by family, as every symbol of a level is looked up here.

@@ -175,6 +175,8 @@ constexpr TileRun Runs[] = {
     {577, 579, "canyon", 114, Back},
     {580, 590, "snow", 35, Front},
     {591, 593, "snow", 46, Back},
+    {594, 594, "canyon", 360, Front},
+    {595, 604, "canyon", 362, Front},
 };
 
 struct TilePivot {
