@@ -57,6 +57,7 @@ constexpr TileRun TileRuns[] = {
     {"CanyonTile", 112, 116, 575},
     {"SnowTile", 35, 48, 580},
     {"CanyonTile", 360, 360, 594}, {"CanyonTile", 362, 371, 595},
+    {"CanyonTile", 372, 372, 605},
 };
 
 /// The same runs by family, as every symbol of a level is looked up here.

@@ -177,6 +177,7 @@ constexpr TileRun Runs[] = {
     {591, 593, "snow", 46, Back},
     {594, 594, "canyon", 360, Front},
     {595, 604, "canyon", 362, Front},
+    {605, 605, "canyon", 372, Back},
 };
 
 struct TilePivot {
