@@ -56,8 +56,11 @@ constexpr TileRun TileRuns[] = {
     {"WaterTile", 40, 44, 570},
     {"CanyonTile", 112, 116, 575},
     {"SnowTile", 35, 48, 580},
-    {"CanyonTile", 360, 360, 594}, {"CanyonTile", 362, 371, 595},
-    {"CanyonTile", 372, 372, 605},
+    {"IceTile", 320, 328, 594},
+    {"IceTile", 330, 343, 603},
+    {"RockTile", 400, 406, 617},
+    {"CanyonTile", 360, 360, 624}, {"CanyonTile", 362, 371, 625},
+    {"CanyonTile", 372, 372, 635},
 };
 
 /// The same runs by family, as every symbol of a level is looked up here.

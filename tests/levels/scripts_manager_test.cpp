@@ -61,8 +61,10 @@ TEST(TileSymbols, ShareOutEveryIdButTheThreeMirroredQuarters) {
     for (const std::string family :
          {"Grass", "Sign", "Wood", "Sand", "Rock",   "Water",  "Hint", "Roof",    "Wall",   "Column", "Canyon",
           "Rail",  "Snow", "Ice",  "Lava", "Castle", "Jungle", "Mud",  "Village", "Temple", "Shop"}) {
-        for (int number = 1; const auto id = getTileId(family + "Tile" + std::to_string(number)); ++number)
-            ids.insert(*id);
+        // A family's numbers may have gaps, so every number that a symbol could take is tried.
+        for (int number = 1; number < 1000; ++number) {
+            if (const auto id = getTileId(family + "Tile" + std::to_string(number))) ids.insert(*id);
+        }
     }
     EXPECT_EQ(ids.size(), TileIdCount);
     for (int id = 0; id < TileIdCount; ++id) EXPECT_EQ(ids.count(id), 1) << id;

@@ -14,9 +14,9 @@
 /// A flat level of the given size under a scripted camera, whose cat can be held anywhere.
 class AreaCameraTest : public ScriptTest {
 protected:
-    template <class Camera>
-    AreaCamera& startWith(int columns, int rows) {
-        level = createLevel(TestLayout::flat(columns, rows), {.camera = make<Camera>()});
+    template <class Camera, class... Arguments>
+    AreaCamera& startWith(int columns, int rows, Arguments... arguments) {
+        level = createLevel(TestLayout::flat(columns, rows), {.camera = make<Camera>(arguments...)});
         return static_cast<AreaCamera&>(camera());
     }
 

@@ -59,6 +59,9 @@ const Table<double (*)(const Hero&)> CatValues{
     {"vy", [](const Hero& cat) { return cat.yVel; }},
     {"camera.x", [](const Hero& cat) { return cat.level.camera->x; }},
     {"camera.y", [](const Hero& cat) { return cat.level.camera->y; }},
+    // The view's middle and bottom line, which stay where a frame puts them on a view of any height.
+    {"camera.middle", [](const Hero& cat) { return cat.level.camera->y + cat.level.camera->HALF_HEIGHT; }},
+    {"camera.bottom", [](const Hero& cat) { return cat.level.camera->y + cat.level.camera->HEIGHT; }},
 };
 
 const Table<int (*)(const Visit&)> Counts{

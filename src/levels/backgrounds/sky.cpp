@@ -14,6 +14,9 @@ constexpr Color PulseColors[] = {0xFF004D, 0xFF004D, 0xBF1350, 0x7E2553, 0x62354
 constexpr int FramesPerColor = 8;
 constexpr int PulseFrames = FramesPerColor * std::ssize(PulseColors);
 
+/// The share of its row's scatter that each cloud in turn stands lower, in an order that never looks like a slope.
+constexpr double ScatterSteps[] = {0, 0.8, 0.3, 1, 0.55, 0.15, 0.9};
+
 /// Enough to fill the screen while one is on its way out.
 int cloudCountOf(const CloudRow& row) {
     return Utils.WIDTH / row.spacing + 2;
@@ -36,7 +39,8 @@ Sky::Sky(const WorldBackdrop& backdrop) : pulses(backdrop.skyPulses) {
 void Sky::addClouds(const CloudRow& row, int horizon) {
     for (int index = 0; index < cloudCountOf(row); ++index) {
         Image& image = emplace<Image>(row.picture.frame());
-        image.setPosition(index * row.spacing, row.top ? *row.top : horizon - image.height());
+        const double drop = row.scatter * ScatterSteps[index % std::ssize(ScatterSteps)];
+        image.setPosition(index * row.spacing, (row.top ? *row.top : horizon - image.height()) + std::round(drop));
         clouds.push_back({image, row, image.x});
     }
 }

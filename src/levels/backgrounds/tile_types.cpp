@@ -175,9 +175,12 @@ constexpr TileRun Runs[] = {
     {577, 579, "canyon", 114, Back},
     {580, 590, "snow", 35, Front},
     {591, 593, "snow", 46, Back},
-    {594, 594, "canyon", 360, Front},
-    {595, 604, "canyon", 362, Front},
-    {605, 605, "canyon", 372, Back},
+    {594, 602, "ice", 320, Back},
+    {603, 616, "ice", 330, Back},
+    {617, 623, "rock", 400, Front},
+    {624, 624, "canyon", 360, Front},
+    {625, 634, "canyon", 362, Front},
+    {635, 635, "canyon", 372, Back},
 };
 
 struct TilePivot {

@@ -5,7 +5,7 @@ namespace {
 using Weather = WorldBackdrop::Weather;
 using Loose = WorldBackdrop::Loose;
 
-constexpr CloudRow SeaClouds[] = {{"sea_cloud_1"_background, 128, 0.5, -4}, {"sea_cloud_2"_background, 96, 0.375, 32}};
+constexpr CloudRow SeaClouds[] = {{"sea_cloud_1"_background, 128, 0.5, -4}, {"sea_cloud_2"_background, 96, 0.375, 32, 30}};
 constexpr CloudRow CanyonClouds[] = {{"mountain_cloud_1"_background, 256, 0.25}};
 constexpr CloudRow AshClouds[] = {{"lava_cloud_1"_background, 256, 0.25}};
 

@@ -14,6 +14,8 @@ struct CloudRow {
     double drift;
     /// The y of its top edge on the screen. Without one it stands on the horizon.
     std::optional<int> top = std::nullopt;
+    /// How far below that top its clouds may stand, each at a height of its own, so that they do not line up in a band.
+    int scatter = 0;
 };
 
 /// What a world shows behind its backdrop pictures, and what drifts between them.

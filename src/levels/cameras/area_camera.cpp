@@ -1,8 +1,11 @@
 #include "levels/cameras/area_camera.hpp"
 
+#include <algorithm>
+
 #include "base/numbers.hpp"
 #include "entities/hero.hpp"
 #include "levels/level.hpp"
+#include "platform/screen_size.hpp"
 #include "utils.hpp"
 
 namespace {
@@ -41,6 +44,26 @@ void AreaCamera::updateAreas() {
     xArea.update();
     area.update();
     if (frameWork) frameWork();
+    keepHeroInShortFrame();
+}
+
+void AreaCamera::keepHeroInShortFrame() {
+    const double slack = DesktopView.height - HEIGHT;
+    // A pan that moves x in y's place leaves y where it stood, so there is no frame to leave.
+    const bool movesY = isVerBehaviour(yFixed) || isVerBehaviour(yTween) || isVerBehaviour(yTunnel) ||
+                        (yCentred && isVerBehaviour(*yCentred));
+    if (slack <= 0 || !movesY) return;
+    const double framed = y;
+    // A tile of room over the cat's head, so that a leap shows where it lands.
+    const double top = heroY() - TileSize;
+    // The view's bottom edge is the sea bed of a swimming cat, so that it keeps a tile of water to sink into.
+    const double bottom = heroY() + Hero::Size + (isHeroInWater() ? TileSize : 0);
+    if (top < y) {
+        y = top;
+    } else if (bottom > y + HEIGHT) {
+        y = bottom - HEIGHT;
+    }
+    y = std::clamp(y, framed - slack, framed + slack);
 }
 
 void AreaCamera::openOn(int firstArea, double topMargin) {

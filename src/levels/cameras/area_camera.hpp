@@ -78,6 +78,10 @@ protected:
 
 private:
     void updateAreas() override;
+    /// The levels' vertical frames and follows are made for the usual view. A shorter view shows only part of a
+    /// frame, and a follow that lags behind a fall or a leap loses the cat sooner; there the view leaves the place its
+    /// behaviour gives by as much as it is shorter, to keep the cat in.
+    void keepHeroInShortFrame();
 
     CameraArea::Work frameWork;
 

@@ -44,6 +44,7 @@ public:
     void changeHorBehaviour(CameraBehaviour& behaviour);
     /// The same for the slot that runs second.
     void changeVerBehaviour(CameraBehaviour& behaviour);
+    bool isVerBehaviour(const CameraBehaviour& behaviour) const { return verBehaviour == &behaviour; }
 
     /// The view's top-left corner without the shake.
     double x = 0;

@@ -166,8 +166,9 @@ struct Level4_6Camera : AreaCamera {
 struct Level4_7Camera : AreaCamera {
     explicit Level4_7Camera(Level& level) : AreaCamera(level) {
         area(1).onEnter([&] { tweenY(304 - HEIGHT); }).to(2, [&] { return heroY() >= 280; });
-        // Up again once the cat is 32 px under the view's top, which on a lower view lies below the usual 232.
-        area(2).onEnter([&] { tweenY(416 - HEIGHT); }).to(1, [&] { return heroY() <= std::max(232, yPos() + 32); });
+        // Up again once the cat climbs to 232. A view too short to show it there rises with it out of the frame; going
+        // by the view's top instead would send the view up as soon as it framed the cat on the pool's floor.
+        area(2).onEnter([&] { tweenY(416 - HEIGHT); }).to(1, [&] { return heroY() <= 232; });
         openOn(1, TOP_MARGIN);
     }
 };

@@ -108,19 +108,27 @@ struct Level5_5Camera : AreaCamera {
         // A floor is near the view's edge where it would be on the floors' own view. A taller view reaches past the
         // next floor, and would wait there for a cat that is already climbing the chimney beyond. `share` is how much
         // of the extra height the area puts on that side.
+        // A shorter view leaves its frame to keep the cat in, and would find a cat standing on a floor near its edge:
+        // it goes by the edges that the floors' own view has in the frame, `usualTop` and `usualBottom`.
         const double taller = std::max(0, HEIGHT - DesktopView.height);
-        const auto nearTop = [=, this](double share) { return heroY() <= yPos() + 32 + taller * share; };
-        const auto nearBottom = [=, this] { return heroY() >= yPos() + HEIGHT - 16 - taller / 2; };
+        const bool isShorter = HEIGHT < DesktopView.height;
+        const auto nearTop = [=, this](double usualTop, double share) {
+            return heroY() <= (isShorter ? usualTop : yPos()) + 32 + taller * share;
+        };
+        const auto nearBottom = [=, this](double usualBottom) {
+            return heroY() >= (isShorter ? usualBottom : yPos() + HEIGHT) - 16 - taller / 2;
+        };
+        const double half = DesktopView.height / 2;
         area(First).onEnter([&] { tweenY(784 - HEIGHT); }).to(Second, [=, this] {
-            return nearTop(1) && heroX() > 992;
+            return nearTop(784 - DesktopView.height, 1) && heroX() > 992;
         });
         area(Second)
             .onEnter([&] { tweenY(512 - HALF_HEIGHT); })
-            .to(First, [=, this] { return heroX() >= 992 && nearBottom(); })
-            .to(Third, [=, this] { return heroX() < 992 && nearTop(0.5); });
+            .to(First, [=, this] { return heroX() >= 992 && nearBottom(512 + half); })
+            .to(Third, [=, this] { return heroX() < 992 && nearTop(512 - half, 0.5); });
         area(Third)
             .onEnter([&] { tweenY(352 - HALF_HEIGHT); })
-            .to(Second, [=, this] { return heroX() <= 992 && nearBottom(); })
+            .to(Second, [=, this] { return heroX() <= 992 && nearBottom(352 + half); })
             .to(Fourth, [&] { return heroX() > 992 && heroY() <= 256; });
         area(Fourth)
             .onEnter([&] { tweenY(272 - HEIGHT); })
@@ -203,8 +211,12 @@ struct Level5_7Camera : AreaCamera {
                 RIGHT_MARGIN = 1776;
             })
             .to(Shaft, [&] { return heroX() <= 816 && heroY() <= 592; })
-            // Also as soon as the climbing cat's top leaves the view, which would otherwise lose it for a few frames.
-            .to(Climb, [&] { return heroX() >= 1168 && (heroY() <= 496 || heroY() < yPos()); });
+            // Also as soon as the climbing cat's top leaves the view, which would otherwise lose it for a few frames. A
+            // shorter view's top lies lower, over the step at 512 that the climb frame does not show; it rises to keep
+            // the cat in, so there the usual view's top is the line.
+            .to(Climb, [&] {
+                return heroX() >= 1168 && (heroY() <= 496 || heroY() < std::min<double>(yPos(), 728 - DesktopView.height));
+            });
         area(Climb)
             .onEnter([&] {
                 tweenY(496 - HEIGHT, 0.5);

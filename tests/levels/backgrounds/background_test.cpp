@@ -87,6 +87,15 @@ TEST_F(BackgroundTest, CloudsSpanTheScreenHoweverLongTheyDrift) {
     }
 }
 
+TEST_F(BackgroundTest, TheSmallSeaCloudsStandAtHeightsOfTheirOwn) {
+    enter(9);
+    std::set<double> heights;
+    for (const Rect& box : boxesOf("sea_cloud_2"_background, *Utils.backgroundWorld)) heights.insert(box.y);
+    EXPECT_GE(heights.size(), 4u);
+    EXPECT_GE(*heights.begin(), 32);
+    EXPECT_LE(*heights.rbegin(), 62);
+}
+
 TEST_F(BackgroundTest, FarPicturesLagAndOnlyFillsStretch) {
     enter(1, TestLayout::flat()
                  .add({"BackgroundTree11", "", 200, 10, 50, 60})
