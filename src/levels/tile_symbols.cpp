@@ -59,8 +59,8 @@ constexpr TileRun TileRuns[] = {
     {"IceTile", 320, 328, 594},
     {"IceTile", 330, 343, 603},
     {"RockTile", 400, 406, 617},
-    {"CanyonTile", 360, 360, 624}, {"CanyonTile", 362, 371, 625},
-    {"CanyonTile", 372, 372, 635},
+    {"CanyonTile", 360, 360, 676}, {"CanyonTile", 362, 371, 677},
+    {"CanyonTile", 372, 372, 687},
 };
 
 /// The same runs by family, as every symbol of a level is looked up here.

@@ -178,9 +178,9 @@ constexpr TileRun Runs[] = {
     {594, 602, "ice", 320, Back},
     {603, 616, "ice", 330, Back},
     {617, 623, "rock", 400, Front},
-    {624, 624, "canyon", 360, Front},
-    {625, 634, "canyon", 362, Front},
-    {635, 635, "canyon", 372, Back},
+    {676, 676, "canyon", 360, Front},
+    {677, 686, "canyon", 362, Front},
+    {687, 687, "canyon", 372, Back},
 };
 
 struct TilePivot {
