@@ -64,6 +64,8 @@ constexpr TileRun TileRuns[] = {
     {"CastleTile", 200, 202, 647}, {"LavaTile", 200, 211, 650},
     {"LavaTile", 212, 221, 662},
     {"CanyonTile", 240, 243, 672},
+    {"CanyonTile", 360, 360, 676}, {"CanyonTile", 362, 371, 677},
+    {"CanyonTile", 372, 372, 687},
 };
 
 /// The same runs by family, as every symbol of a level is looked up here.

@@ -189,6 +189,9 @@ constexpr TileRun Runs[] = {
     {666, 668, "lava", 216, Back},
     {669, 671, "lava", 219, Front},
     {672, 675, "canyon", 240, Front},
+    {676, 676, "canyon", 360, Front},
+    {677, 686, "canyon", 362, Front},
+    {687, 687, "canyon", 372, Back},
 };
 
 struct TilePivot {
