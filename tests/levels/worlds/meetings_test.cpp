@@ -1,3 +1,7 @@
+#include <algorithm>
+#include <string>
+#include <vector>
+
 #include "entities/npcs/cat_npc.hpp"
 #include "entities/npcs/keepers.hpp"
 #include "entities/npcs/npcs_manager.hpp"
@@ -7,6 +11,7 @@
 #include "levels/level_data.hpp"
 #include "levels/worlds/bell_gates.hpp"
 #include "levels/worlds/joining_cats.hpp"
+#include "sprites/game_sprite.hpp"
 #include "support/script_test.hpp"
 
 namespace {
@@ -134,6 +139,28 @@ TEST_P(MeetingsTest, ACatThatIsMetInMidTurnStillLeaves) {
     ASSERT_TRUE(level->isInCutscene());
     readCutscene();
     EXPECT_TRUE(Utils.isItemCollected(1));
+}
+
+TEST_P(MeetingsTest, ACatThatAWallStopsInSightFadesAwayAndStillJoins) {
+    const JoiningCat& joining = joiningOf(Cat::Glide);
+    const int floorRow = cellOf(joining.waitsAt.y) + 1;
+    std::vector<std::string> rows(floorRow + 1, std::string(140, '.'));
+    rows[floorRow] = std::string(140, '#');
+    // A block three cells high, well inside the view, on the cat's way out.
+    const int wall = cellOf(joining.waitsAt.x) + 5;
+    for (int row = floorRow - 3; row < floorRow; ++row) rows[row][wall] = '#';
+    startScriptsOf(42, TestLayout(rows));
+    placeHero(joining.waitsAt.x - 100, joining.waitsAt.y);
+    walkIntoCutscene();
+    const CatNPC& cat = *npc<CatNPC>();
+    double lowestAlpha = 1;
+    readUntil([&] {
+        if (npc<CatNPC>()) lowestAlpha = std::min(lowestAlpha, cat.sprite->alpha());
+        return level->isPlaying() && !level->isInputBlocked();
+    });
+    EXPECT_LT(lowestAlpha, 0.5);
+    EXPECT_EQ(npc<CatNPC>(), nullptr);
+    EXPECT_TRUE(Utils.isItemCollected(joining.slot));
 }
 
 TEST_P(MeetingsTest, TheShopOpensOnceForEachApproach) {
