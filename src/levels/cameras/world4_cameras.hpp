@@ -191,7 +191,7 @@ struct Level4_8Camera : AreaCamera {
         area(Shaft)
             .onEnter([&] {
                 tunnelY();
-                tweenX(ShaftMiddle - HALF_WIDTH);
+                holdX(ShaftMiddle, ShaftWidth);
             })
             .to(Foot, [&] { return heroY() >= 560; })
             .to(FirstGallery, [&] { return heroX() >= 480; });
@@ -232,6 +232,8 @@ struct Level4_8Camera : AreaCamera {
 
 private:
     static constexpr double ShaftMiddle = 384;
+    /// The two chimneys and the bell's niche at the top of the second.
+    static constexpr double ShaftWidth = 384;
     const double ShaftRight = ShaftMiddle + HALF_WIDTH;
 };
 
