@@ -58,7 +58,7 @@ constexpr TileRun TileRuns[] = {
     {"SnowTile", 35, 48, 580},
     {"CastleTile", 200, 202, 647}, {"LavaTile", 200, 211, 650},
     {"LavaTile", 212, 221, 662},
-    {"CastleTile", 720, 731, 672},
+    {"CastleTile", 720, 731, 688},
 };
 
 /// The same runs by family, as every symbol of a level is looked up here.

@@ -180,10 +180,10 @@ constexpr TileRun Runs[] = {
     {662, 665, "lava", 212, Front},
     {666, 668, "lava", 216, Back},
     {669, 671, "lava", 219, Front},
-    {672, 680, "castle", 720, Front},
-    {681, 681, "castle", 729, Back},
-    {682, 682, "castle", 730, Front},
-    {683, 683, "castle", 731, Back},
+    {688, 696, "castle", 720, Front},
+    {697, 697, "castle", 729, Back},
+    {698, 698, "castle", 730, Front},
+    {699, 699, "castle", 731, Back},
 };
 
 struct TilePivot {
