@@ -192,6 +192,10 @@ constexpr TileRun Runs[] = {
     {676, 676, "canyon", 360, Front},
     {677, 686, "canyon", 362, Front},
     {687, 687, "canyon", 372, Back},
+    {688, 696, "castle", 720, Front},
+    {697, 697, "castle", 729, Back},
+    {698, 698, "castle", 730, Front},
+    {699, 699, "castle", 731, Back},
 };
 
 struct TilePivot {
