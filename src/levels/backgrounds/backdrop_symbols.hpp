@@ -169,6 +169,8 @@ inline constexpr BackdropSymbol Rows[] = {
     {"BackgroundTempleBrazierGlow", "temple_hall_glow", Near, OwnSize, Flickers},
     {"BackgroundUndercroftArch1", "temple_undercroft_arch_64", Near},
     {"BackgroundUndercroftArch2", "temple_undercroft_arch_96", Near},
+    {"BackgroundTempleDepthsGallery", "depths_gallery", Far, Stretched},
+    {"BackgroundTempleDepthsPier", "depths_pier", Near, Stretched},
 };
 
 }  // namespace BackdropTable
