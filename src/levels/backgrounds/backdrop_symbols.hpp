@@ -169,6 +169,11 @@ inline constexpr BackdropSymbol Rows[] = {
     {"BackgroundTempleBrazierGlow", "temple_hall_glow", Near, OwnSize, Flickers},
     {"BackgroundUndercroftArch1", "temple_undercroft_arch_64", Near},
     {"BackgroundUndercroftArch2", "temple_undercroft_arch_96", Near},
+    {"BackgroundUndercroftArch3", "temple_undercroft_arch_128", Near},
+    {"BackgroundUndercroftFallen1", "temple_undercroft_fallen_64", Near},
+    {"BackgroundUndercroftFallen2", "temple_undercroft_fallen_96", Near},
+    {"BackgroundTempleDepthsGallery", "depths_gallery", Far, Stretched},
+    {"BackgroundTempleDepthsPier", "depths_pier", Near, Stretched},
 };
 
 }  // namespace BackdropTable
