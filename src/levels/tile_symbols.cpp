@@ -66,7 +66,7 @@ constexpr TileRun TileRuns[] = {
     {"CanyonTile", 240, 243, 672},
     {"CanyonTile", 360, 360, 676}, {"CanyonTile", 362, 371, 677},
     {"CanyonTile", 372, 372, 687},
-    {"IceTile", 840, 842, 688},
+    {"IceTile", 840, 842, 700},
 };
 
 /// The same runs by family, as every symbol of a level is looked up here.

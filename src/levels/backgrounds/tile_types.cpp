@@ -192,7 +192,7 @@ constexpr TileRun Runs[] = {
     {676, 676, "canyon", 360, Front},
     {677, 686, "canyon", 362, Front},
     {687, 687, "canyon", 372, Back},
-    {688, 690, "ice", 840, Back},
+    {700, 702, "ice", 840, Back},
 };
 
 struct TilePivot {
