@@ -67,6 +67,7 @@ constexpr TileRun TileRuns[] = {
     {"CanyonTile", 360, 360, 676}, {"CanyonTile", 362, 371, 677},
     {"CanyonTile", 372, 372, 687},
     {"CastleTile", 720, 731, 688},
+    {"IceTile", 840, 842, 700},
 };
 
 /// The same runs by family, as every symbol of a level is looked up here.

@@ -196,6 +196,7 @@ constexpr TileRun Runs[] = {
     {697, 697, "castle", 729, Back},
     {698, 698, "castle", 730, Front},
     {699, 699, "castle", 731, Back},
+    {700, 702, "ice", 840, Back},
 };
 
 struct TilePivot {
