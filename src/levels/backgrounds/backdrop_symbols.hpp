@@ -169,6 +169,14 @@ inline constexpr BackdropSymbol Rows[] = {
     {"BackgroundTempleBrazierGlow", "temple_hall_glow", Near, OwnSize, Flickers},
     {"BackgroundUndercroftArch1", "temple_undercroft_arch_64", Near},
     {"BackgroundUndercroftArch2", "temple_undercroft_arch_96", Near},
+    {"BackgroundCannonHallBreach", "temple_hall_breach", Near},
+    {"BackgroundCannonHallFallenColumn", "temple_hall_fallen_column", Near},
+    {"BackgroundCannonHallShrineBay", "temple_hall_shrine_bay", Near},
+    {"BackgroundCannonHallLoggia", "temple_hall_loggia", Near},
+    {"BackgroundCannonHallCryptGrille", "temple_hall_crypt_grille", Near},
+    {"BackgroundCannonHallRelief", "temple_hall_relief", Near},
+    {"BackgroundCannonHallSeep", "temple_hall_seep", Near},
+    {"BackgroundCannonHallStairDown", "temple_hall_stair_down", Near},
 };
 
 }  // namespace BackdropTable
