@@ -177,6 +177,7 @@ inline constexpr BackdropSymbol Rows[] = {
     {"BackgroundCannonHallRelief", "temple_hall_relief", Near},
     {"BackgroundCannonHallSeep", "temple_hall_seep", Near},
     {"BackgroundCannonHallStairDown", "temple_hall_stair_down", Near},
+    {"BackgroundCannonHallFrieze", "temple_hall_frieze", Near},
 };
 
 }  // namespace BackdropTable
