@@ -178,6 +178,15 @@ inline constexpr BackdropSymbol Rows[] = {
     {"BackgroundUndercroftFallen2", "temple_undercroft_fallen_96", Near},
     {"BackgroundTempleDepthsGallery", "depths_gallery", Far, Stretched},
     {"BackgroundTempleDepthsPier", "depths_pier", Near, Stretched},
+    {"BackgroundCannonHallBreach", "temple_hall_breach", Near},
+    {"BackgroundCannonHallFallenColumn", "temple_hall_fallen_column", Near},
+    {"BackgroundCannonHallShrineBay", "temple_hall_shrine_bay", Near},
+    {"BackgroundCannonHallLoggia", "temple_hall_loggia", Near},
+    {"BackgroundCannonHallCryptGrille", "temple_hall_crypt_grille", Near},
+    {"BackgroundCannonHallRelief", "temple_hall_relief", Near},
+    {"BackgroundCannonHallSeep", "temple_hall_seep", Near},
+    {"BackgroundCannonHallStairDown", "temple_hall_stair_down", Near},
+    {"BackgroundCannonHallFrieze", "temple_hall_frieze", Near},
 };
 
 }  // namespace BackdropTable
