@@ -69,6 +69,8 @@ constexpr TileRun TileRuns[] = {
     {"CastleTile", 720, 731, 688},
     {"IceTile", 840, 842, 700},
     {"IceTile", 960, 962, 703},
+    {"IceTile", 963, 964, 706},
+    {"MudTile", 960, 960, 708},
 };
 
 /// The same runs by family, as every symbol of a level is looked up here.
