@@ -68,6 +68,9 @@ constexpr TileRun TileRuns[] = {
     {"CanyonTile", 372, 372, 687},
     {"CastleTile", 720, 731, 688},
     {"IceTile", 840, 842, 700},
+    {"IceTile", 960, 962, 703},
+    {"IceTile", 963, 964, 706},
+    {"MudTile", 960, 960, 708},
 };
 
 /// The same runs by family, as every symbol of a level is looked up here.

@@ -197,6 +197,9 @@ constexpr TileRun Runs[] = {
     {698, 698, "castle", 730, Front},
     {699, 699, "castle", 731, Back},
     {700, 702, "ice", 840, Back},
+    {703, 705, "ice", 960, Front},
+    {706, 707, "ice", 963, Back},
+    {708, 708, "mud", 960, Front},
 };
 
 struct TilePivot {
