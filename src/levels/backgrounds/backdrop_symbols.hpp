@@ -178,6 +178,10 @@ inline constexpr BackdropSymbol Rows[] = {
     {"BackgroundUndercroftFallen2", "temple_undercroft_fallen_96", Near},
     {"BackgroundTempleDepthsGallery", "depths_gallery", Far, Stretched},
     {"BackgroundTempleDepthsPier", "depths_pier", Near, Stretched},
+    {"BackgroundTempleDepthsBayFallen", "depths_bay_fallen", Far},
+    {"BackgroundTempleDepthsBayBlocked", "depths_bay_blocked", Far},
+    {"BackgroundTempleDepthsBayJungle", "depths_bay_jungle", Far},
+    {"BackgroundTempleDepthsBayShrine", "depths_bay_shrine", Far},
 };
 
 }  // namespace BackdropTable
