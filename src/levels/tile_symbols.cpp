@@ -68,7 +68,7 @@ constexpr TileRun TileRuns[] = {
     {"CanyonTile", 372, 372, 687},
     {"CastleTile", 720, 731, 688},
     {"IceTile", 840, 842, 700},
-    {"TempleTile", 1000, 1004, 703},
+    {"TempleTile", 1000, 1004, 709},
 };
 
 /// The same runs by family, as every symbol of a level is looked up here.

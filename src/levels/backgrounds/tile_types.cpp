@@ -197,7 +197,7 @@ constexpr TileRun Runs[] = {
     {698, 698, "castle", 730, Front},
     {699, 699, "castle", 731, Back},
     {700, 702, "ice", 840, Back},
-    {703, 707, "temple", 1000, Front},
+    {709, 713, "temple", 1000, Front},
 };
 
 struct TilePivot {
