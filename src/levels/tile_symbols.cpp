@@ -71,6 +71,7 @@ constexpr TileRun TileRuns[] = {
     {"IceTile", 960, 962, 703},
     {"IceTile", 963, 964, 706},
     {"MudTile", 960, 960, 708},
+    {"TempleTile", 1000, 1004, 709},
 };
 
 /// The same runs by family, as every symbol of a level is looked up here.

@@ -62,7 +62,7 @@ TEST(TileSymbols, ShareOutEveryIdButTheThreeMirroredQuarters) {
          {"Grass", "Sign", "Wood", "Sand", "Rock",   "Water",  "Hint", "Roof",    "Wall",   "Column", "Canyon",
           "Rail",  "Snow", "Ice",  "Lava", "Castle", "Jungle", "Mud",  "Village", "Temple", "Shop"}) {
         // A family's numbers may have gaps, so every number that a symbol could take is tried.
-        for (int number = 1; number < 1000; ++number) {
+        for (int number = 1; number < 2000; ++number) {
             if (const auto id = getTileId(family + "Tile" + std::to_string(number))) ids.insert(*id);
         }
     }

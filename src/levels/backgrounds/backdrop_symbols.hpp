@@ -187,6 +187,10 @@ inline constexpr BackdropSymbol Rows[] = {
     {"BackgroundCannonHallSeep", "temple_hall_seep", Near},
     {"BackgroundCannonHallStairDown", "temple_hall_stair_down", Near},
     {"BackgroundCannonHallFrieze", "temple_hall_frieze", Near},
+    {"BackgroundTempleDepthsBayFallen", "depths_bay_fallen", Far},
+    {"BackgroundTempleDepthsBayBlocked", "depths_bay_blocked", Far},
+    {"BackgroundTempleDepthsBayJungle", "depths_bay_jungle", Far},
+    {"BackgroundTempleDepthsBayShrine", "depths_bay_shrine", Far},
 };
 
 }  // namespace BackdropTable

@@ -200,6 +200,7 @@ constexpr TileRun Runs[] = {
     {703, 705, "ice", 960, Front},
     {706, 707, "ice", 963, Back},
     {708, 708, "mud", 960, Front},
+    {709, 713, "temple", 1000, Front},
 };
 
 struct TilePivot {
