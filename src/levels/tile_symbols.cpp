@@ -66,6 +66,7 @@ constexpr TileRun TileRuns[] = {
     {"CanyonTile", 240, 243, 672},
     {"CanyonTile", 360, 360, 676}, {"CanyonTile", 362, 371, 677},
     {"CanyonTile", 372, 372, 687},
+    {"WoodTile", 880, 885, 688},
 };
 
 /// The same runs by family, as every symbol of a level is looked up here.

@@ -192,6 +192,7 @@ constexpr TileRun Runs[] = {
     {676, 676, "canyon", 360, Front},
     {677, 686, "canyon", 362, Front},
     {687, 687, "canyon", 372, Back},
+    {688, 693, "wood", 880, Front},
 };
 
 struct TilePivot {
