@@ -193,6 +193,8 @@ constexpr TileRun Runs[] = {
     {677, 686, "canyon", 362, Front},
     {687, 687, "canyon", 372, Back},
     {688, 693, "wood", 880, Front},
+    {694, 697, "sand", 880, Front},
+    {698, 699, "water", 880, Back},
 };
 
 struct TilePivot {
