@@ -66,9 +66,9 @@ constexpr TileRun TileRuns[] = {
     {"CanyonTile", 240, 243, 672},
     {"CanyonTile", 360, 360, 676}, {"CanyonTile", 362, 371, 677},
     {"CanyonTile", 372, 372, 687},
-    {"WoodTile", 880, 885, 688},
-    {"SandTile", 880, 883, 694},
-    {"WaterTile", 880, 881, 698},
+    {"WoodTile", 880, 885, 714},
+    {"SandTile", 880, 883, 720},
+    {"WaterTile", 880, 881, 724},
 };
 
 /// The same runs by family, as every symbol of a level is looked up here.

@@ -192,9 +192,9 @@ constexpr TileRun Runs[] = {
     {676, 676, "canyon", 360, Front},
     {677, 686, "canyon", 362, Front},
     {687, 687, "canyon", 372, Back},
-    {688, 693, "wood", 880, Front},
-    {694, 697, "sand", 880, Front},
-    {698, 699, "water", 880, Back},
+    {714, 719, "wood", 880, Front},
+    {720, 723, "sand", 880, Front},
+    {724, 725, "water", 880, Back},
 };
 
 struct TilePivot {
