@@ -72,6 +72,9 @@ constexpr TileRun TileRuns[] = {
     {"IceTile", 963, 964, 706},
     {"MudTile", 960, 960, 708},
     {"TempleTile", 1000, 1004, 709},
+    {"WoodTile", 880, 885, 714},
+    {"SandTile", 880, 883, 720},
+    {"WaterTile", 880, 881, 724},
 };
 
 /// The same runs by family, as every symbol of a level is looked up here.

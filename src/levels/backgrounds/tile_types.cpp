@@ -201,6 +201,9 @@ constexpr TileRun Runs[] = {
     {706, 707, "ice", 963, Back},
     {708, 708, "mud", 960, Front},
     {709, 713, "temple", 1000, Front},
+    {714, 719, "wood", 880, Front},
+    {720, 723, "sand", 880, Front},
+    {724, 725, "water", 880, Back},
 };
 
 struct TilePivot {
