@@ -41,6 +41,8 @@ Level::Level(LayoutClip layout) : IS_SECRET_LEVEL(isSecretLevel(Utils.CurrentLev
     Utils.NoMusicBeingPlayed = false;
     Utils.PlayerCoins = 0;
     Utils.SEA_LEVEL = 0;
+    // What floats on the sea follows its sway from the level's first frame, not from where the last level's sea stood.
+    Utils.SEA_X_SHIFT = 0;
     Utils.IS_DARK = false;
     Utils.IS_LAVA = false;
     Utils.IS_GOLDEN_CAT = false;

@@ -30,6 +30,8 @@ constexpr int FramesBetweenTaps = 12;
 constexpr int ButtonPatience = 600;
 /// More than it takes to cross the map's band from one edge to the other on the shortest view.
 constexpr int MostVerticalDrags = 8;
+/// Frames in which the map stands still before a route takes it to have come to rest after a drag.
+constexpr int FramesAtRest = 3;
 
 /// From the wall that the cat is on to the one opposite, at that height.
 double widthOfShaft(const Hero& cat, double y) {
@@ -260,37 +262,67 @@ void Moves::pick(int level) {
     awaitMap();
     const WorldMap& map = *session.worldMap();
     const Point button = map.mapLevels.getLevelButtonCoordinates(level);
-    const auto isInView = [&](double start, int cameraAt, int size) {
+    const auto cameraAt = [&] { return Point{1.0 * map.mapCamera.xPos(), 1.0 * map.mapCamera.yPos()}; };
+    const auto isInView = [&](double start, double cameraAt, int size) {
         const double at = start - cameraAt;
         return at >= 0 && at + MapLevels::ButtonSize <= size;
     };
-    while (!isInView(button.x, map.mapCamera.xPos(), Utils.WIDTH)) {
-        // Along the top edge, between the counters and the buttons, where there is nothing to tap.
-        const double pull = (button.x < map.mapCamera.xPos() ? 0.45 : -0.45) * Utils.SCREEN_WIDTH;
-        hands.drag({Utils.SCREEN_WIDTH * 0.5, 0}, {pull, 0});
+    const std::string failure = "the view does not scroll to level " + std::to_string(level);
+    while (!isInView(button.x, cameraAt().x, Utils.WIDTH)) {
+        // Along the top edge, between the counters and the buttons, where there is nothing to tap; a short view can
+        // show a button there too, and a drag that starts on a button does not move the map.
+        const double pull = (button.x < cameraAt().x ? 0.45 : -0.45) * Utils.SCREEN_WIDTH;
+        const Point usual{Utils.SCREEN_WIDTH * 0.5, 0};
+        const double before = cameraAt().x;
+        hands.drag(isOnButton(usual * (1 / Utils.GFX_SCALE)) ? freeSpot(0) : usual, {pull, 0});
+        if (cameraAt().x == before) throw std::runtime_error(failure);
     }
     // A short view also scrolls up and down. The finger starts on the map's middle column, where no button lies.
-    for (int tries = 0; !isInView(button.y, map.mapCamera.yPos(), Utils.HEIGHT); ++tries) {
-        if (tries == MostVerticalDrags) {
-            throw std::runtime_error("the view does not scroll to level " + std::to_string(level));
-        }
-        const bool isAbove = button.y < map.mapCamera.yPos();
+    for (int tries = 0; !isInView(button.y, cameraAt().y, Utils.HEIGHT); ++tries) {
+        if (tries == MostVerticalDrags) throw std::runtime_error(failure);
+        const bool isAbove = button.y < cameraAt().y;
         const double pull = (isAbove ? 0.45 : -0.45) * Utils.SCREEN_HEIGHT;
         hands.drag(freeSpot(isAbove ? 0.1 : 0.9), {0, pull});
     }
-    click("level " + std::to_string(level));
+    // A button at the view's edge can lie under the counters or the corner buttons. Once the map has come to rest,
+    // with no panel fading over it, and the button is still out of reach, it is drawn towards the middle.
+    const std::string name = "level " + std::to_string(level);
+    const auto isReachable = [&] {
+        return std::ranges::any_of(reachableButtons(session.platform.stage),
+                                   [&](const auto& found) { return found.first == name; });
+    };
+    for (int tries = 0; !isReachable(); ++tries) {
+        for (int still = 0; still < FramesAtRest && !isReachable();) {
+            const Point was = cameraAt();
+            hands.wait();
+            const bool isStill = cameraAt() == was && !Utils.isPanelOn() && !session.game().fade() &&
+                                 map.state() == WorldMap::State::Normal;
+            still = isStill ? still + 1 : 0;
+        }
+        if (isReachable()) break;
+        if (tries == MostVerticalDrags) throw std::runtime_error(failure);
+        const Point middle = button + Point{MapLevels::ButtonSize / 2.0, MapLevels::ButtonSize / 2.0} - cameraAt();
+        const Point toCentre = Point{Utils.WIDTH / 2.0, Utils.HEIGHT / 2.0} - middle;
+        if (std::abs(toCentre.x) / Utils.WIDTH > std::abs(toCentre.y) / Utils.HEIGHT) {
+            hands.drag(freeSpot(0), {toCentre.x * Utils.GFX_SCALE, 0});
+        } else {
+            hands.drag(freeSpot(toCentre.y > 0 ? 0.1 : 0.9), {0, toCentre.y * Utils.GFX_SCALE});
+        }
+    }
+    click(name);
+}
+
+bool Moves::isOnButton(Point spot) const {
+    const WorldMap& map = *session.worldMap();
+    const Point camera{1.0 * map.mapCamera.xPos(), 1.0 * map.mapCamera.yPos()};
+    for (int level = 1; level <= LevelCount; ++level) {
+        const Point corner = map.mapLevels.getLevelButtonCoordinates(level) - camera;
+        if (Rect{corner.x, corner.y, MapLevels::ButtonSize, MapLevels::ButtonSize}.contains(spot)) return true;
+    }
+    return false;
 }
 
 Point Moves::freeSpot(double heightShare) const {
-    const WorldMap& map = *session.worldMap();
-    const Point camera{1.0 * map.mapCamera.xPos(), 1.0 * map.mapCamera.yPos()};
-    const auto isOnButton = [&](Point spot) {
-        for (int level = 1; level <= LevelCount; ++level) {
-            const Point corner = map.mapLevels.getLevelButtonCoordinates(level) - camera;
-            if (Rect{corner.x, corner.y, MapLevels::ButtonSize, MapLevels::ButtonSize}.contains(spot)) return true;
-        }
-        return false;
-    };
     for (double x = Utils.WIDTH * 0.5; x < Utils.WIDTH; x += MapLevels::ButtonSize / 2.0) {
         const Point spot{x, Utils.HEIGHT * heightShare};
         if (!isOnButton(spot)) return spot * Utils.GFX_SCALE;

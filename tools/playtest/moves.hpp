@@ -65,6 +65,8 @@ private:
     void climbOneFrame(Direction& side, bool mustLeaveWall);
     void brake();
     void stroke(Direction side);
+    /// Whether a point of the view, in game pixels, lies on a level's button.
+    bool isOnButton(Point spot) const;
     /// A point on the map, in device pixels at that share of the view's height, from which a drag touches no button.
     Point freeSpot(double heightShare) const;
 

@@ -111,6 +111,18 @@ TEST_F(SeaEnemies, TheFloatingMonkeyLeavesAHarmlessRingAndComesBackToIt) {
     EXPECT_TRUE(hero().stunHandler.isStunned());
 }
 
+TEST_F(SeaEnemies, TheFloatingMonkeyDriftsTheSameWhateverSeaTheLevelBeforeLeft) {
+    const auto driftAfter = [&](int leftShift) {
+        Utils.SEA_X_SHIFT = leftShift;
+        start(sea("MonkeyRedScript2").add({"WaterCollisionScript1", "", 0, SwimLine + 3}));
+        step(120);
+        return enemy().xPos;
+    };
+    const double calm = driftAfter(0);
+    EXPECT_DOUBLE_EQ(driftAfter(-16), calm);
+    EXPECT_DOUBLE_EQ(driftAfter(16), calm);
+}
+
 TEST_F(SeaEnemies, AreKnockedOutByATouch) {
     for (const char* symbol :
          {"SeaFishScript1", "SeaFishJumperScript1", "FlameJumperScript1", "SquidScript1", "SeaUrchinScript1"}) {
