@@ -109,6 +109,8 @@ inline constexpr BackdropSymbol Rows[] = {
     {"BackgroundSnowHighSky", "background_snow_14", Far, Stretched},
     {"BackgroundSnowHaze", "background_snow_15", Far},
     {"BackgroundSnowFoothills", "background_snow_16", Far},
+    {"BackgroundSnowFoothills2", "snow_foothills_2", Far},
+    {"BackgroundSnowFoothills3", "snow_foothills_3", Far},
     {"BackgroundSnowMassif", "background_snow_17", Far},
     {"BackgroundSnowDrifts", "background_snow_18", Far},
     {"BackgroundSnowCliff1", "snow_cliff_1", Near, Fixed},
