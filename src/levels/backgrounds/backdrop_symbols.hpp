@@ -189,6 +189,7 @@ inline constexpr BackdropSymbol Rows[] = {
     {"BackgroundCannonHallSeep", "temple_hall_seep", Near},
     {"BackgroundCannonHallStairDown", "temple_hall_stair_down", Near},
     {"BackgroundCannonHallFrieze", "temple_hall_frieze", Near},
+    {"BackgroundCannonHallPlinths", "temple_hall_plinth", Far, Stretched},
     {"BackgroundTempleDepthsBayFallen", "depths_bay_fallen", Far},
     {"BackgroundTempleDepthsBayBlocked", "depths_bay_blocked", Far},
     {"BackgroundTempleDepthsBayJungle", "depths_bay_jungle", Far},
