@@ -201,7 +201,7 @@ constexpr TileRun Runs[] = {
     {706, 707, "ice", 963, Back},
     {708, 708, "mud", 960, Front},
     {709, 713, "temple", 1000, Front},
-    {714, 719, "castle", 1220, Back},
+    {730, 735, "castle", 1220, Back},
 };
 
 struct TilePivot {
