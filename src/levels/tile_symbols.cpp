@@ -76,6 +76,7 @@ constexpr TileRun TileRuns[] = {
     {"SandTile", 880, 883, 720},
     {"WaterTile", 880, 881, 724},
     {"TempleTile", 1140, 1143, 726},
+    {"CastleTile", 1220, 1225, 730},
 };
 
 /// The same runs by family, as every symbol of a level is looked up here.

@@ -205,6 +205,7 @@ constexpr TileRun Runs[] = {
     {720, 723, "sand", 880, Front},
     {724, 725, "water", 880, Back},
     {726, 729, "temple", 1140, Front},
+    {730, 735, "castle", 1220, Back},
 };
 
 struct TilePivot {
