@@ -68,7 +68,7 @@ constexpr TileRun TileRuns[] = {
     {"CanyonTile", 372, 372, 687},
     {"CastleTile", 720, 731, 688},
     {"IceTile", 840, 842, 700},
-    {"CastleTile", 920, 921, 703},
+    {"CastleTile", 920, 921, 736},
 };
 
 /// The same runs by family, as every symbol of a level is looked up here.

@@ -197,7 +197,7 @@ constexpr TileRun Runs[] = {
     {698, 698, "castle", 730, Front},
     {699, 699, "castle", 731, Back},
     {700, 702, "ice", 840, Back},
-    {703, 704, "castle", 920, Front},
+    {736, 737, "castle", 920, Front},
 };
 
 struct TilePivot {
