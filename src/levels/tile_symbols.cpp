@@ -77,6 +77,7 @@ constexpr TileRun TileRuns[] = {
     {"WaterTile", 880, 881, 724},
     {"TempleTile", 1140, 1143, 726},
     {"CastleTile", 1220, 1225, 730},
+    {"CastleTile", 920, 921, 736},
 };
 
 /// The same runs by family, as every symbol of a level is looked up here.

@@ -206,6 +206,7 @@ constexpr TileRun Runs[] = {
     {724, 725, "water", 880, Back},
     {726, 729, "temple", 1140, Front},
     {730, 735, "castle", 1220, Back},
+    {736, 737, "castle", 920, Front},
 };
 
 struct TilePivot {
