@@ -72,7 +72,7 @@ constexpr TileRun TileRuns[] = {
     {"IceTile", 963, 964, 706},
     {"MudTile", 960, 960, 708},
     {"TempleTile", 1000, 1004, 709},
-    {"IceTile", 1300, 1304, 714},
+    {"IceTile", 1300, 1304, 738},
 };
 
 /// The same runs by family, as every symbol of a level is looked up here.

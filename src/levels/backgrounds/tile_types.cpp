@@ -201,7 +201,7 @@ constexpr TileRun Runs[] = {
     {706, 707, "ice", 963, Back},
     {708, 708, "mud", 960, Front},
     {709, 713, "temple", 1000, Front},
-    {714, 718, "ice", 1300, Front},
+    {738, 742, "ice", 1300, Front},
 };
 
 struct TilePivot {
