@@ -75,7 +75,7 @@ constexpr TileRun TileRuns[] = {
     {"WoodTile", 880, 885, 714},
     {"SandTile", 880, 883, 720},
     {"WaterTile", 880, 881, 724},
-    {"CanyonTile", 1340, 1349, 726},
+    {"CanyonTile", 1340, 1349, 743},
 };
 
 /// The same runs by family, as every symbol of a level is looked up here.

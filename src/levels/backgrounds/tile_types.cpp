@@ -204,7 +204,7 @@ constexpr TileRun Runs[] = {
     {714, 719, "wood", 880, Front},
     {720, 723, "sand", 880, Front},
     {724, 725, "water", 880, Back},
-    {726, 735, "canyon", 1340, Back},
+    {743, 752, "canyon", 1340, Back},
 };
 
 struct TilePivot {
