@@ -79,6 +79,7 @@ constexpr TileRun TileRuns[] = {
     {"CastleTile", 1220, 1225, 730},
     {"CastleTile", 920, 921, 736},
     {"IceTile", 1300, 1304, 738},
+    {"CanyonTile", 1340, 1349, 743},
 };
 
 /// The same runs by family, as every symbol of a level is looked up here.

@@ -208,6 +208,7 @@ constexpr TileRun Runs[] = {
     {730, 735, "castle", 1220, Back},
     {736, 737, "castle", 920, Front},
     {738, 742, "ice", 1300, Front},
+    {743, 752, "canyon", 1340, Back},
 };
 
 struct TilePivot {
