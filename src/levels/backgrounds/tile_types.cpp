@@ -207,7 +207,7 @@ constexpr TileRun Runs[] = {
     {726, 729, "temple", 1140, Front},
     {730, 735, "castle", 1220, Back},
     {736, 737, "castle", 920, Front},
-    {738, 742, "wood", 1420, Back},
+    {753, 757, "wood", 1420, Back},
 };
 
 struct TilePivot {
