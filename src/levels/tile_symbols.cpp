@@ -80,6 +80,7 @@ constexpr TileRun TileRuns[] = {
     {"CastleTile", 920, 921, 736},
     {"IceTile", 1300, 1304, 738},
     {"CanyonTile", 1340, 1349, 743},
+    {"WoodTile", 1420, 1424, 753},
 };
 
 /// The same runs by family, as every symbol of a level is looked up here.

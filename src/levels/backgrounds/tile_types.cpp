@@ -209,6 +209,7 @@ constexpr TileRun Runs[] = {
     {736, 737, "castle", 920, Front},
     {738, 742, "ice", 1300, Front},
     {743, 752, "canyon", 1340, Back},
+    {753, 757, "wood", 1420, Back},
 };
 
 struct TilePivot {
