@@ -78,7 +78,7 @@ constexpr TileRun TileRuns[] = {
     {"TempleTile", 1140, 1143, 726},
     {"CastleTile", 1220, 1225, 730},
     {"CastleTile", 920, 921, 736},
-    {"CastleTile", 1380, 1391, 738},
+    {"CastleTile", 1380, 1391, 758},
 };
 
 /// The same runs by family, as every symbol of a level is looked up here.

@@ -207,9 +207,9 @@ constexpr TileRun Runs[] = {
     {726, 729, "temple", 1140, Front},
     {730, 735, "castle", 1220, Back},
     {736, 737, "castle", 920, Front},
-    {738, 745, "castle", 1380, Back},
-    {746, 748, "castle", 1388, Front},
-    {749, 749, "castle", 1391, Back},
+    {758, 765, "castle", 1380, Back},
+    {766, 768, "castle", 1388, Front},
+    {769, 769, "castle", 1391, Back},
 };
 
 struct TilePivot {
