@@ -81,6 +81,7 @@ constexpr TileRun TileRuns[] = {
     {"IceTile", 1300, 1304, 738},
     {"CanyonTile", 1340, 1349, 743},
     {"WoodTile", 1420, 1424, 753},
+    {"CastleTile", 1380, 1391, 758},
 };
 
 /// The same runs by family, as every symbol of a level is looked up here.

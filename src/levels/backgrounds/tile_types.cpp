@@ -210,6 +210,9 @@ constexpr TileRun Runs[] = {
     {738, 742, "ice", 1300, Front},
     {743, 752, "canyon", 1340, Back},
     {753, 757, "wood", 1420, Back},
+    {758, 765, "castle", 1380, Back},
+    {766, 768, "castle", 1388, Front},
+    {769, 769, "castle", 1391, Back},
 };
 
 struct TilePivot {
