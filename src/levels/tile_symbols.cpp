@@ -82,6 +82,7 @@ constexpr TileRun TileRuns[] = {
     {"CanyonTile", 1340, 1349, 743},
     {"WoodTile", 1420, 1424, 753},
     {"CastleTile", 1380, 1391, 758},
+    {"WaterTile", 1500, 1504, 770},
 };
 
 /// The same runs by family, as every symbol of a level is looked up here.

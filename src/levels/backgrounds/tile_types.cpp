@@ -213,6 +213,9 @@ constexpr TileRun Runs[] = {
     {758, 765, "castle", 1380, Back},
     {766, 768, "castle", 1388, Front},
     {769, 769, "castle", 1391, Back},
+    {770, 771, "water", 1500, Back},
+    {772, 772, "water", 1502, Front},
+    {773, 774, "water", 1503, Back},
 };
 
 struct TilePivot {
