@@ -277,7 +277,7 @@ void Moves::pick(int level) {
         hands.drag(isOnButton(usual * (1 / Utils.GFX_SCALE)) ? freeSpot(0) : usual, {pull, 0});
         if (cameraAt().x == before) throw std::runtime_error(failure);
     }
-    // A short view also scrolls up and down. The finger starts on the map's middle column, where no button lies.
+    // A short view also scrolls up and down; the finger starts near the top or the bottom, where no button lies.
     for (int tries = 0; !isInView(button.y, cameraAt().y, Utils.HEIGHT); ++tries) {
         if (tries == MostVerticalDrags) throw std::runtime_error(failure);
         const bool isAbove = button.y < cameraAt().y;
