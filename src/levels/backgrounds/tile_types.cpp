@@ -218,6 +218,7 @@ constexpr TileRun Runs[] = {
     {773, 774, "water", 1503, Back},
     {775, 780, "ice", 1540, Back},
     {781, 782, "ice", 1546, Front},
+    {783, 786, "ice", 1548, Front},
 };
 
 struct TilePivot {
