@@ -219,6 +219,8 @@ constexpr TileRun Runs[] = {
     {775, 780, "ice", 1540, Back},
     {781, 782, "ice", 1546, Front},
     {783, 786, "ice", 1548, Front},
+    {787, 787, "ice", 1552, Back},
+    {788, 788, "ice", 1553, Front},
 };
 
 struct TilePivot {
