@@ -84,6 +84,7 @@ constexpr TileRun TileRuns[] = {
     {"CastleTile", 1380, 1391, 758},
     {"WaterTile", 1500, 1504, 770},
     {"IceTile", 1540, 1553, 775},
+    {"SnowTile", 1540, 1541, 789},
 };
 
 /// The same runs by family, as every symbol of a level is looked up here.

@@ -221,6 +221,7 @@ constexpr TileRun Runs[] = {
     {783, 786, "ice", 1548, Front},
     {787, 787, "ice", 1552, Back},
     {788, 788, "ice", 1553, Front},
+    {789, 790, "snow", 1540, Front},
 };
 
 struct TilePivot {
