@@ -83,6 +83,8 @@ constexpr TileRun TileRuns[] = {
     {"WoodTile", 1420, 1424, 753},
     {"CastleTile", 1380, 1391, 758},
     {"WaterTile", 1500, 1504, 770},
+    {"VillageTile", 1560, 1564, 775},
+    {"JungleTile", 1565, 1566, 780},
 };
 
 /// The same runs by family, as every symbol of a level is looked up here.

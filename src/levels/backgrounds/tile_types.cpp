@@ -216,6 +216,10 @@ constexpr TileRun Runs[] = {
     {770, 771, "water", 1500, Back},
     {772, 772, "water", 1502, Front},
     {773, 774, "water", 1503, Back},
+    {775, 778, "village", 1560, Front},
+    {779, 779, "village", 1564, Back},
+    {780, 780, "jungle", 1565, Front},
+    {781, 781, "jungle", 1566, Back},
 };
 
 struct TilePivot {
