@@ -85,6 +85,7 @@ constexpr TileRun TileRuns[] = {
     {"WaterTile", 1500, 1504, 770},
     {"VillageTile", 1560, 1564, 775},
     {"JungleTile", 1565, 1566, 780},
+    {"CanyonTile", 1570, 1577, 782},
 };
 
 /// The same runs by family, as every symbol of a level is looked up here.

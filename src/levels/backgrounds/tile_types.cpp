@@ -220,6 +220,7 @@ constexpr TileRun Runs[] = {
     {779, 779, "village", 1564, Back},
     {780, 780, "jungle", 1565, Front},
     {781, 781, "jungle", 1566, Back},
+    {782, 789, "canyon", 1570, Back},
 };
 
 struct TilePivot {
