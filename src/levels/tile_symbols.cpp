@@ -86,6 +86,7 @@ constexpr TileRun TileRuns[] = {
     {"VillageTile", 1560, 1564, 775},
     {"JungleTile", 1565, 1566, 780},
     {"CanyonTile", 1570, 1577, 782},
+    {"JungleTile", 1567, 1567, 790},
 };
 
 /// The same runs by family, as every symbol of a level is looked up here.

@@ -221,6 +221,7 @@ constexpr TileRun Runs[] = {
     {780, 780, "jungle", 1565, Front},
     {781, 781, "jungle", 1566, Back},
     {782, 789, "canyon", 1570, Back},
+    {790, 790, "jungle", 1567, Front},
 };
 
 struct TilePivot {
