@@ -87,6 +87,7 @@ constexpr TileRun TileRuns[] = {
     {"JungleTile", 1565, 1566, 780},
     {"CanyonTile", 1570, 1577, 782},
     {"JungleTile", 1567, 1567, 790},
+    {"VillageTile", 1568, 1568, 791},
 };
 
 /// The same runs by family, as every symbol of a level is looked up here.

@@ -222,6 +222,7 @@ constexpr TileRun Runs[] = {
     {781, 781, "jungle", 1566, Back},
     {782, 789, "canyon", 1570, Back},
     {790, 790, "jungle", 1567, Front},
+    {791, 791, "village", 1568, Front},
 };
 
 struct TilePivot {
