@@ -83,11 +83,11 @@ constexpr TileRun TileRuns[] = {
     {"WoodTile", 1420, 1424, 753},
     {"CastleTile", 1380, 1391, 758},
     {"WaterTile", 1500, 1504, 770},
-    {"VillageTile", 1560, 1564, 775},
-    {"JungleTile", 1565, 1566, 780},
-    {"CanyonTile", 1570, 1577, 782},
-    {"JungleTile", 1567, 1567, 790},
-    {"VillageTile", 1568, 1568, 791},
+    {"VillageTile", 1560, 1564, 791},
+    {"JungleTile", 1565, 1566, 796},
+    {"CanyonTile", 1570, 1577, 798},
+    {"JungleTile", 1567, 1567, 806},
+    {"VillageTile", 1568, 1568, 807},
 };
 
 /// The same runs by family, as every symbol of a level is looked up here.

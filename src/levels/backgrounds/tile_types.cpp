@@ -216,13 +216,13 @@ constexpr TileRun Runs[] = {
     {770, 771, "water", 1500, Back},
     {772, 772, "water", 1502, Front},
     {773, 774, "water", 1503, Back},
-    {775, 778, "village", 1560, Front},
-    {779, 779, "village", 1564, Back},
-    {780, 780, "jungle", 1565, Front},
-    {781, 781, "jungle", 1566, Back},
-    {782, 789, "canyon", 1570, Back},
-    {790, 790, "jungle", 1567, Front},
-    {791, 791, "village", 1568, Front},
+    {791, 794, "village", 1560, Front},
+    {795, 795, "village", 1564, Back},
+    {796, 796, "jungle", 1565, Front},
+    {797, 797, "jungle", 1566, Back},
+    {798, 805, "canyon", 1570, Back},
+    {806, 806, "jungle", 1567, Front},
+    {807, 807, "village", 1568, Front},
 };
 
 struct TilePivot {
