@@ -85,6 +85,11 @@ constexpr TileRun TileRuns[] = {
     {"WaterTile", 1500, 1504, 770},
     {"IceTile", 1540, 1553, 775},
     {"SnowTile", 1540, 1541, 789},
+    {"VillageTile", 1560, 1564, 791},
+    {"JungleTile", 1565, 1566, 796},
+    {"CanyonTile", 1570, 1577, 798},
+    {"JungleTile", 1567, 1567, 806},
+    {"VillageTile", 1568, 1568, 807},
 };
 
 /// The same runs by family, as every symbol of a level is looked up here.

@@ -222,6 +222,13 @@ constexpr TileRun Runs[] = {
     {787, 787, "ice", 1552, Back},
     {788, 788, "ice", 1553, Front},
     {789, 790, "snow", 1540, Front},
+    {791, 794, "village", 1560, Front},
+    {795, 795, "village", 1564, Back},
+    {796, 796, "jungle", 1565, Front},
+    {797, 797, "jungle", 1566, Back},
+    {798, 805, "canyon", 1570, Back},
+    {806, 806, "jungle", 1567, Front},
+    {807, 807, "village", 1568, Front},
 };
 
 struct TilePivot {
