@@ -90,6 +90,7 @@ constexpr TileRun TileRuns[] = {
     {"CanyonTile", 1570, 1577, 798},
     {"JungleTile", 1567, 1567, 806},
     {"VillageTile", 1568, 1568, 807},
+    {"CastleTile", 1520, 1538, 808},
 };
 
 /// The same runs by family, as every symbol of a level is looked up here.

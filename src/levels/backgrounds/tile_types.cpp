@@ -229,6 +229,7 @@ constexpr TileRun Runs[] = {
     {798, 805, "canyon", 1570, Back},
     {806, 806, "jungle", 1567, Front},
     {807, 807, "village", 1568, Front},
+    {808, 826, "castle", 1520, Back},
 };
 
 struct TilePivot {
