@@ -84,6 +84,7 @@ constexpr TileRun TileRuns[] = {
     {"CastleTile", 1380, 1391, 758},
     {"WaterTile", 1500, 1504, 770},
     {"CastleTile", 1660, 1665, 775},
+    {"WoodTile", 1660, 1663, 781},
 };
 
 /// The same runs by family, as every symbol of a level is looked up here.

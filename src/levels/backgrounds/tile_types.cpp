@@ -217,6 +217,7 @@ constexpr TileRun Runs[] = {
     {772, 772, "water", 1502, Front},
     {773, 774, "water", 1503, Back},
     {775, 780, "castle", 1660, Back},
+    {781, 784, "wood", 1660, Back},
 };
 
 struct TilePivot {
