@@ -83,8 +83,8 @@ constexpr TileRun TileRuns[] = {
     {"WoodTile", 1420, 1424, 753},
     {"CastleTile", 1380, 1391, 758},
     {"WaterTile", 1500, 1504, 770},
-    {"CastleTile", 1660, 1665, 775},
-    {"WoodTile", 1660, 1663, 781},
+    {"CastleTile", 1660, 1665, 827},
+    {"WoodTile", 1660, 1663, 833},
 };
 
 /// The same runs by family, as every symbol of a level is looked up here.

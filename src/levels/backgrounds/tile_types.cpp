@@ -216,8 +216,8 @@ constexpr TileRun Runs[] = {
     {770, 771, "water", 1500, Back},
     {772, 772, "water", 1502, Front},
     {773, 774, "water", 1503, Back},
-    {775, 780, "castle", 1660, Back},
-    {781, 784, "wood", 1660, Back},
+    {827, 832, "castle", 1660, Back},
+    {833, 836, "wood", 1660, Back},
 };
 
 struct TilePivot {
