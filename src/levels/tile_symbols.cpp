@@ -91,6 +91,8 @@ constexpr TileRun TileRuns[] = {
     {"JungleTile", 1567, 1567, 806},
     {"VillageTile", 1568, 1568, 807},
     {"CastleTile", 1520, 1538, 808},
+    {"CastleTile", 1660, 1665, 827},
+    {"WoodTile", 1660, 1663, 833},
 };
 
 /// The same runs by family, as every symbol of a level is looked up here.

@@ -230,6 +230,8 @@ constexpr TileRun Runs[] = {
     {806, 806, "jungle", 1567, Front},
     {807, 807, "village", 1568, Front},
     {808, 826, "castle", 1520, Back},
+    {827, 832, "castle", 1660, Back},
+    {833, 836, "wood", 1660, Back},
 };
 
 struct TilePivot {
