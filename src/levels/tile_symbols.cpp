@@ -88,6 +88,8 @@ constexpr TileRun TileRuns[] = {
     {"CanyonTile", 1570, 1577, 798},
     {"JungleTile", 1567, 1567, 806},
     {"VillageTile", 1568, 1568, 807},
+    {"CanyonTile", 1578, 1579, 808},
+    {"CanyonTile", 1780, 1799, 810},
 };
 
 /// The same runs by family, as every symbol of a level is looked up here.

@@ -223,6 +223,8 @@ constexpr TileRun Runs[] = {
     {798, 805, "canyon", 1570, Back},
     {806, 806, "jungle", 1567, Front},
     {807, 807, "village", 1568, Front},
+    {808, 809, "canyon", 1578, Back},
+    {810, 829, "canyon", 1780, Back},
 };
 
 struct TilePivot {
