@@ -88,9 +88,9 @@ constexpr TileRun TileRuns[] = {
     {"CanyonTile", 1570, 1577, 798},
     {"JungleTile", 1567, 1567, 806},
     {"VillageTile", 1568, 1568, 807},
-    {"CanyonTile", 1578, 1579, 775},
-    {"CanyonTile", 1780, 1793, 777},
-    {"CanyonTile", 1794, 1799, 808},
+    {"CanyonTile", 1578, 1579, 837},
+    {"CanyonTile", 1780, 1793, 839},
+    {"CanyonTile", 1794, 1799, 853},
 };
 
 /// The same runs by family, as every symbol of a level is looked up here.

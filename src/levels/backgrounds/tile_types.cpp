@@ -223,9 +223,9 @@ constexpr TileRun Runs[] = {
     {798, 805, "canyon", 1570, Back},
     {806, 806, "jungle", 1567, Front},
     {807, 807, "village", 1568, Front},
-    {775, 776, "canyon", 1578, Back},
-    {777, 790, "canyon", 1780, Back},
-    {808, 813, "canyon", 1794, Back},
+    {837, 838, "canyon", 1578, Back},
+    {839, 852, "canyon", 1780, Back},
+    {853, 858, "canyon", 1794, Back},
 };
 
 struct TilePivot {
