@@ -93,6 +93,9 @@ constexpr TileRun TileRuns[] = {
     {"CastleTile", 1520, 1538, 808},
     {"CastleTile", 1660, 1665, 827},
     {"WoodTile", 1660, 1663, 833},
+    {"CanyonTile", 1578, 1579, 837},
+    {"CanyonTile", 1780, 1793, 839},
+    {"CanyonTile", 1794, 1799, 853},
 };
 
 /// The same runs by family, as every symbol of a level is looked up here.

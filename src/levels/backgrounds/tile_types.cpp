@@ -232,6 +232,9 @@ constexpr TileRun Runs[] = {
     {808, 826, "castle", 1520, Back},
     {827, 832, "castle", 1660, Back},
     {833, 836, "wood", 1660, Back},
+    {837, 838, "canyon", 1578, Back},
+    {839, 852, "canyon", 1780, Back},
+    {853, 858, "canyon", 1794, Back},
 };
 
 struct TilePivot {
