@@ -216,6 +216,8 @@ constexpr TileRun Runs[] = {
     {770, 771, "water", 1500, Back},
     {772, 772, "water", 1502, Front},
     {773, 774, "water", 1503, Back},
+    {775, 783, "ice", 1580, Back},
+    {784, 786, "ice", 1589, Front},
 };
 
 struct TilePivot {
