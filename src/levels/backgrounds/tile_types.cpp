@@ -218,6 +218,7 @@ constexpr TileRun Runs[] = {
     {773, 774, "water", 1503, Back},
     {775, 783, "ice", 1580, Back},
     {784, 786, "ice", 1589, Front},
+    {787, 788, "ice", 1592, Back},
 };
 
 struct TilePivot {
