@@ -83,7 +83,7 @@ constexpr TileRun TileRuns[] = {
     {"WoodTile", 1420, 1424, 753},
     {"CastleTile", 1380, 1391, 758},
     {"WaterTile", 1500, 1504, 770},
-    {"IceTile", 1580, 1593, 775},
+    {"IceTile", 1580, 1593, 859},
 };
 
 /// The same runs by family, as every symbol of a level is looked up here.

@@ -216,9 +216,9 @@ constexpr TileRun Runs[] = {
     {770, 771, "water", 1500, Back},
     {772, 772, "water", 1502, Front},
     {773, 774, "water", 1503, Back},
-    {775, 783, "ice", 1580, Back},
-    {784, 786, "ice", 1589, Front},
-    {787, 788, "ice", 1592, Back},
+    {859, 867, "ice", 1580, Back},
+    {868, 870, "ice", 1589, Front},
+    {871, 872, "ice", 1592, Back},
 };
 
 struct TilePivot {
