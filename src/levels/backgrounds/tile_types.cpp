@@ -235,6 +235,9 @@ constexpr TileRun Runs[] = {
     {837, 838, "canyon", 1578, Back},
     {839, 852, "canyon", 1780, Back},
     {853, 858, "canyon", 1794, Back},
+    {859, 867, "ice", 1580, Back},
+    {868, 870, "ice", 1589, Front},
+    {871, 872, "ice", 1592, Back},
 };
 
 struct TilePivot {
