@@ -97,6 +97,7 @@ constexpr TileRun TileRuns[] = {
     {"CanyonTile", 1780, 1793, 839},
     {"CanyonTile", 1794, 1799, 853},
     {"IceTile", 1580, 1593, 859},
+    {"CanyonTile", 1620, 1623, 873},
 };
 
 /// The same runs by family, as every symbol of a level is looked up here.

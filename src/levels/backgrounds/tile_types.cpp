@@ -238,6 +238,7 @@ constexpr TileRun Runs[] = {
     {859, 867, "ice", 1580, Back},
     {868, 870, "ice", 1589, Front},
     {871, 872, "ice", 1592, Back},
+    {873, 876, "canyon", 1620, Back},
 };
 
 struct TilePivot {
