@@ -216,6 +216,10 @@ constexpr TileRun Runs[] = {
     {770, 771, "water", 1500, Back},
     {772, 772, "water", 1502, Front},
     {773, 774, "water", 1503, Back},
+    {775, 779, "canyon", 1640, Back},
+    {780, 781, "canyon", 1645, Front},
+    {782, 783, "canyon", 1647, Back},
+    {784, 784, "canyon", 1649, Front},
 };
 
 struct TilePivot {
