@@ -219,7 +219,7 @@ constexpr TileRun Runs[] = {
     {775, 779, "canyon", 1640, Back},
     {780, 781, "canyon", 1645, Front},
     {782, 783, "canyon", 1647, Back},
-    {784, 784, "canyon", 1649, Front},
+    {784, 785, "canyon", 1649, Front},
 };
 
 struct TilePivot {
