@@ -218,8 +218,8 @@ constexpr TileRun Runs[] = {
     {773, 774, "water", 1503, Back},
     {775, 779, "canyon", 1640, Back},
     {780, 781, "canyon", 1645, Front},
-    {782, 783, "canyon", 1647, Back},
-    {784, 785, "canyon", 1649, Front},
+    {782, 782, "canyon", 1648, Back},
+    {783, 784, "canyon", 1649, Front},
 };
 
 struct TilePivot {
