@@ -84,7 +84,7 @@ constexpr TileRun TileRuns[] = {
     {"CastleTile", 1380, 1391, 758},
     {"WaterTile", 1500, 1504, 770},
     {"CanyonTile", 1640, 1646, 775},
-    {"CanyonTile", 1648, 1650, 782},
+    {"CanyonTile", 1648, 1651, 782},
 };
 
 /// The same runs by family, as every symbol of a level is looked up here.

@@ -220,6 +220,7 @@ constexpr TileRun Runs[] = {
     {780, 781, "canyon", 1645, Front},
     {782, 782, "canyon", 1648, Back},
     {783, 784, "canyon", 1649, Front},
+    {785, 785, "canyon", 1651, Back},
 };
 
 struct TilePivot {
