@@ -83,8 +83,8 @@ constexpr TileRun TileRuns[] = {
     {"WoodTile", 1420, 1424, 753},
     {"CastleTile", 1380, 1391, 758},
     {"WaterTile", 1500, 1504, 770},
-    {"CanyonTile", 1640, 1646, 775},
-    {"CanyonTile", 1648, 1651, 782},
+    {"CanyonTile", 1640, 1646, 877},
+    {"CanyonTile", 1648, 1651, 884},
 };
 
 /// The same runs by family, as every symbol of a level is looked up here.

@@ -216,11 +216,11 @@ constexpr TileRun Runs[] = {
     {770, 771, "water", 1500, Back},
     {772, 772, "water", 1502, Front},
     {773, 774, "water", 1503, Back},
-    {775, 779, "canyon", 1640, Back},
-    {780, 781, "canyon", 1645, Front},
-    {782, 782, "canyon", 1648, Back},
-    {783, 784, "canyon", 1649, Front},
-    {785, 785, "canyon", 1651, Back},
+    {877, 881, "canyon", 1640, Back},
+    {882, 883, "canyon", 1645, Front},
+    {884, 884, "canyon", 1648, Back},
+    {885, 886, "canyon", 1649, Front},
+    {887, 887, "canyon", 1651, Back},
 };
 
 struct TilePivot {
