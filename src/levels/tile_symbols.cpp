@@ -98,6 +98,8 @@ constexpr TileRun TileRuns[] = {
     {"CanyonTile", 1794, 1799, 853},
     {"IceTile", 1580, 1593, 859},
     {"CanyonTile", 1620, 1623, 873},
+    {"CanyonTile", 1640, 1646, 877},
+    {"CanyonTile", 1648, 1651, 884},
 };
 
 /// The same runs by family, as every symbol of a level is looked up here.

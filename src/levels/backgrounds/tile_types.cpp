@@ -239,6 +239,11 @@ constexpr TileRun Runs[] = {
     {868, 870, "ice", 1589, Front},
     {871, 872, "ice", 1592, Back},
     {873, 876, "canyon", 1620, Back},
+    {877, 881, "canyon", 1640, Back},
+    {882, 883, "canyon", 1645, Front},
+    {884, 884, "canyon", 1648, Back},
+    {885, 886, "canyon", 1649, Front},
+    {887, 887, "canyon", 1651, Back},
 };
 
 struct TilePivot {
