@@ -205,6 +205,7 @@ inline constexpr BackdropSymbol Rows[] = {
     {"BackgroundGalleryAlcoveLight", "gallery_alcove_light", Near},
     {"BackgroundGalleryAlcoveShrine", "gallery_alcove_shrine", Near},
     {"BackgroundGalleryAlcoveSeep", "gallery_alcove_seep", Near},
+    {"BackgroundGalleryAlcoveHead", "gallery_alcove_head", Near},
     {"BackgroundGalleryGlyphs", "gallery_glyphs", Near},
 };
 
