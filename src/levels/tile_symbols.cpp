@@ -83,7 +83,7 @@ constexpr TileRun TileRuns[] = {
     {"WoodTile", 1420, 1424, 753},
     {"CastleTile", 1380, 1391, 758},
     {"WaterTile", 1500, 1504, 770},
-    {"TempleTile", 1600, 1600, 775},
+    {"TempleTile", 1600, 1600, 888},
 };
 
 /// The same runs by family, as every symbol of a level is looked up here.

@@ -216,7 +216,7 @@ constexpr TileRun Runs[] = {
     {770, 771, "water", 1500, Back},
     {772, 772, "water", 1502, Front},
     {773, 774, "water", 1503, Back},
-    {775, 775, "temple", 1600, Front},
+    {888, 888, "temple", 1600, Front},
 };
 
 struct TilePivot {
