@@ -198,6 +198,18 @@ inline constexpr BackdropSymbol Rows[] = {
     {"BackgroundTempleDepthsBayBlocked", "depths_bay_blocked", Far},
     {"BackgroundTempleDepthsBayJungle", "depths_bay_jungle", Far},
     {"BackgroundTempleDepthsBayShrine", "depths_bay_shrine", Far},
+    {"BackgroundGalleryGuardian", "gallery_guardian", Near},
+    {"BackgroundGalleryOffering", "gallery_offering", Near},
+    {"BackgroundGalleryStele", "gallery_stele", Near},
+    {"BackgroundGalleryBreach", "gallery_breach", Near},
+    {"BackgroundGalleryDoor", "gallery_door", Near},
+    {"BackgroundGalleryVines", "gallery_vines", Near},
+    {"BackgroundGalleryAlcoveRoots", "gallery_alcove_roots", Near},
+    {"BackgroundGalleryAlcoveLight", "gallery_alcove_light", Near},
+    {"BackgroundGalleryAlcoveShrine", "gallery_alcove_shrine", Near},
+    {"BackgroundGalleryAlcoveSeep", "gallery_alcove_seep", Near},
+    {"BackgroundGalleryAlcoveHead", "gallery_alcove_head", Near},
+    {"BackgroundGalleryGlyphs", "gallery_glyphs", Near},
 };
 
 }  // namespace BackdropTable

@@ -244,6 +244,7 @@ constexpr TileRun Runs[] = {
     {884, 884, "canyon", 1648, Back},
     {885, 886, "canyon", 1649, Front},
     {887, 887, "canyon", 1651, Back},
+    {888, 888, "temple", 1600, Front},
 };
 
 struct TilePivot {
