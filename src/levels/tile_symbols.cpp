@@ -101,8 +101,8 @@ constexpr TileRun TileRuns[] = {
     {"CanyonTile", 1640, 1646, 877},
     {"CanyonTile", 1648, 1651, 884},
     {"TempleTile", 1600, 1600, 888},
-    {"CanyonTile", 1880, 1885, 889},
-    {"CanyonTile", 1890, 1893, 895},
+    {"CanyonTile", 1880, 1886, 889},
+    {"CanyonTile", 1890, 1893, 896},
 };
 
 /// The same runs by family, as every symbol of a level is looked up here.

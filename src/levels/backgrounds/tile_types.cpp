@@ -245,8 +245,8 @@ constexpr TileRun Runs[] = {
     {885, 886, "canyon", 1649, Front},
     {887, 887, "canyon", 1651, Back},
     {888, 888, "temple", 1600, Front},
-    {889, 894, "canyon", 1880, Back},
-    {895, 898, "canyon", 1890, Front},
+    {889, 895, "canyon", 1880, Back},
+    {896, 899, "canyon", 1890, Front},
 };
 
 struct TilePivot {
