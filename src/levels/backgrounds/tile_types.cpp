@@ -245,7 +245,7 @@ constexpr TileRun Runs[] = {
     {885, 886, "canyon", 1649, Front},
     {887, 887, "canyon", 1651, Back},
     {888, 888, "temple", 1600, Front},
-    {889, 892, "canyon", 1820, Front},
+    {900, 903, "canyon", 1820, Front},
 };
 
 struct TilePivot {
