@@ -103,6 +103,7 @@ constexpr TileRun TileRuns[] = {
     {"TempleTile", 1600, 1600, 888},
     {"CanyonTile", 1880, 1886, 889},
     {"CanyonTile", 1890, 1893, 896},
+    {"CanyonTile", 1820, 1823, 900},
 };
 
 /// The same runs by family, as every symbol of a level is looked up here.

@@ -81,6 +81,7 @@ inline constexpr BackdropSymbol Rows[] = {
     {"BackgroundMineShrine", "mine_shrine_1", Near, Fixed},
     {"BackgroundMinePortal", "mine_portal_1", Near, Fixed},
     {"BackgroundMineDrift", "mine_drift_1", Near, Fixed},
+    {"BackgroundCanyonDrift", "canyon_drift_1", Near, Fixed},
     {"BackgroundVentColumns", "vent_columns_1", Near, Fixed},
     {"BackgroundCactus1", "background_cactus_1", Near, Fixed},
     {"BackgroundCactus2", "background_cactus_2", Near, Taller},

@@ -247,6 +247,7 @@ constexpr TileRun Runs[] = {
     {888, 888, "temple", 1600, Front},
     {889, 895, "canyon", 1880, Back},
     {896, 899, "canyon", 1890, Front},
+    {900, 903, "canyon", 1820, Front},
 };
 
 struct TilePivot {
