@@ -245,7 +245,7 @@ constexpr TileRun Runs[] = {
     {885, 886, "canyon", 1649, Front},
     {887, 887, "canyon", 1651, Back},
     {888, 888, "temple", 1600, Front},
-    {889, 896, "temple", 1800, Front},
+    {904, 911, "temple", 1800, Front},
 };
 
 struct TilePivot {
