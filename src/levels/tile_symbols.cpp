@@ -104,6 +104,7 @@ constexpr TileRun TileRuns[] = {
     {"CanyonTile", 1880, 1886, 889},
     {"CanyonTile", 1890, 1893, 896},
     {"CanyonTile", 1820, 1823, 900},
+    {"TempleTile", 1800, 1807, 904},
 };
 
 /// The same runs by family, as every symbol of a level is looked up here.

@@ -211,6 +211,7 @@ inline constexpr BackdropSymbol Rows[] = {
     {"BackgroundGalleryAlcoveSeep", "gallery_alcove_seep", Near},
     {"BackgroundGalleryAlcoveHead", "gallery_alcove_head", Near},
     {"BackgroundGalleryGlyphs", "gallery_glyphs", Near},
+    {"BackgroundGalleryCryptWall", "gallery_crypt_wall", Near},
 };
 
 }  // namespace BackdropTable

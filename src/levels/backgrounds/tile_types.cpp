@@ -248,6 +248,7 @@ constexpr TileRun Runs[] = {
     {889, 895, "canyon", 1880, Back},
     {896, 899, "canyon", 1890, Front},
     {900, 903, "canyon", 1820, Front},
+    {904, 911, "temple", 1800, Front},
 };
 
 struct TilePivot {
