@@ -245,6 +245,9 @@ constexpr TileRun Runs[] = {
     {885, 886, "canyon", 1649, Front},
     {887, 887, "canyon", 1651, Back},
     {888, 888, "temple", 1600, Front},
+    {889, 891, "temple", 1920, Front},
+    {892, 895, "temple", 1923, Back},
+    {896, 897, "temple", 1927, Front},
 };
 
 struct TilePivot {
