@@ -248,6 +248,7 @@ constexpr TileRun Runs[] = {
     {889, 891, "temple", 1920, Front},
     {892, 895, "temple", 1923, Back},
     {896, 897, "temple", 1927, Front},
+    {898, 902, "water", 1929, Back},
 };
 
 struct TilePivot {
