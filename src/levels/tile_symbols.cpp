@@ -104,6 +104,7 @@ constexpr TileRun TileRuns[] = {
     {"TempleTile", 1920, 1926, 889},
     {"TempleTile", 1927, 1928, 896},
     {"WaterTile", 1929, 1933, 898},
+    {"TempleTile", 1934, 1934, 903},
 };
 
 /// The same runs by family, as every symbol of a level is looked up here.

@@ -249,6 +249,7 @@ constexpr TileRun Runs[] = {
     {892, 895, "temple", 1923, Back},
     {896, 897, "temple", 1927, Front},
     {898, 902, "water", 1929, Back},
+    {903, 903, "temple", 1934, Front},
 };
 
 struct TilePivot {
