@@ -101,10 +101,10 @@ constexpr TileRun TileRuns[] = {
     {"CanyonTile", 1640, 1646, 877},
     {"CanyonTile", 1648, 1651, 884},
     {"TempleTile", 1600, 1600, 888},
-    {"TempleTile", 1920, 1926, 889},
-    {"TempleTile", 1927, 1928, 896},
-    {"WaterTile", 1929, 1933, 898},
-    {"TempleTile", 1934, 1934, 903},
+    {"TempleTile", 1920, 1926, 912},
+    {"TempleTile", 1927, 1928, 919},
+    {"WaterTile", 1929, 1933, 921},
+    {"TempleTile", 1934, 1934, 926},
 };
 
 /// The same runs by family, as every symbol of a level is looked up here.

@@ -245,11 +245,11 @@ constexpr TileRun Runs[] = {
     {885, 886, "canyon", 1649, Front},
     {887, 887, "canyon", 1651, Back},
     {888, 888, "temple", 1600, Front},
-    {889, 891, "temple", 1920, Front},
-    {892, 895, "temple", 1923, Back},
-    {896, 897, "temple", 1927, Front},
-    {898, 902, "water", 1929, Back},
-    {903, 903, "temple", 1934, Front},
+    {912, 914, "temple", 1920, Front},
+    {915, 918, "temple", 1923, Back},
+    {919, 920, "temple", 1927, Front},
+    {921, 925, "water", 1929, Back},
+    {926, 926, "temple", 1934, Front},
 };
 
 struct TilePivot {
