@@ -105,6 +105,10 @@ constexpr TileRun TileRuns[] = {
     {"CanyonTile", 1890, 1893, 896},
     {"CanyonTile", 1820, 1823, 900},
     {"TempleTile", 1800, 1807, 904},
+    {"TempleTile", 1920, 1926, 912},
+    {"TempleTile", 1927, 1928, 919},
+    {"WaterTile", 1929, 1933, 921},
+    {"TempleTile", 1934, 1934, 926},
 };
 
 /// The same runs by family, as every symbol of a level is looked up here.

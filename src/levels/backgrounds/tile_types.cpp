@@ -249,6 +249,11 @@ constexpr TileRun Runs[] = {
     {896, 899, "canyon", 1890, Front},
     {900, 903, "canyon", 1820, Front},
     {904, 911, "temple", 1800, Front},
+    {912, 914, "temple", 1920, Front},
+    {915, 918, "temple", 1923, Back},
+    {919, 920, "temple", 1927, Front},
+    {921, 925, "water", 1929, Back},
+    {926, 926, "temple", 1934, Front},
 };
 
 struct TilePivot {
