@@ -246,7 +246,7 @@ constexpr TileRun Runs[] = {
     {887, 887, "canyon", 1651, Back},
     {888, 888, "temple", 1600, Front},
     {889, 890, "castle", 1860, Front},
-    {891, 894, "castle", 1862, Back},
+    {891, 895, "castle", 1862, Back},
 };
 
 struct TilePivot {
