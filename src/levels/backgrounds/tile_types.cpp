@@ -245,8 +245,8 @@ constexpr TileRun Runs[] = {
     {885, 886, "canyon", 1649, Front},
     {887, 887, "canyon", 1651, Back},
     {888, 888, "temple", 1600, Front},
-    {889, 890, "castle", 1860, Front},
-    {891, 895, "castle", 1862, Back},
+    {927, 928, "castle", 1860, Front},
+    {929, 933, "castle", 1862, Back},
 };
 
 struct TilePivot {
