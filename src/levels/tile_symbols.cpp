@@ -109,6 +109,7 @@ constexpr TileRun TileRuns[] = {
     {"TempleTile", 1927, 1928, 919},
     {"WaterTile", 1929, 1933, 921},
     {"TempleTile", 1934, 1934, 926},
+    {"CastleTile", 1860, 1866, 927},
 };
 
 /// The same runs by family, as every symbol of a level is looked up here.

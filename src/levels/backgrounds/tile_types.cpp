@@ -254,6 +254,8 @@ constexpr TileRun Runs[] = {
     {919, 920, "temple", 1927, Front},
     {921, 925, "water", 1929, Back},
     {926, 926, "temple", 1934, Front},
+    {927, 928, "castle", 1860, Front},
+    {929, 933, "castle", 1862, Back},
 };
 
 struct TilePivot {
