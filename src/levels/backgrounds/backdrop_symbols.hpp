@@ -143,6 +143,7 @@ inline constexpr BackdropSymbol Rows[] = {
     {"BackgroundCastleDropRidge", "castle_drop_ridge_1", Far},
     {"BackgroundCastleDropFlank", "castle_drop_flank_1", Near},
     {"BackgroundCastleDropFlank2", "castle_drop_flank_2", Near},
+    {"BackgroundCastleFarTowers", "castle_far_towers_1", Near},
     {"JungleBackground7", "jungle_7", Far, Stretched},
     {"JungleBackground8", "jungle_8", Far, Stretched},
     {"JungleBackground9", "jungle_9", Far, Stretched},
