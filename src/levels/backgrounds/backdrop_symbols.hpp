@@ -91,6 +91,8 @@ inline constexpr BackdropSymbol Rows[] = {
     {"BackgroundCactus6", "background_cactus_6", Near, Fixed},
     {"CanyonMountain3", "canyon_mountain_7", Far, Stretched},
     {"CanyonSky", "canyon_sky_1", Far, Stretched},
+    {"CanyonHighSky", "canyon_high_sky_1", Far},
+    {"CanyonZenith", "canyon_high_sky_2", Far, Stretched},
     {"CanyonClouds", "mountain_cloud_1", Far},
     {"CanyonHaze", "mountain_cloud_2", Far, Stretched},
     {"CanyonStrata1", "canyon_strata_1", Far, Fixed},
