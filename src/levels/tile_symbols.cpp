@@ -101,6 +101,7 @@ constexpr TileRun TileRuns[] = {
     {"CanyonTile", 1640, 1646, 877},
     {"CanyonTile", 1648, 1651, 884},
     {"TempleTile", 1600, 1600, 888},
+    {"WoodTile", 1940, 1941, 889},
 };
 
 /// The same runs by family, as every symbol of a level is looked up here.

@@ -245,6 +245,8 @@ constexpr TileRun Runs[] = {
     {885, 886, "canyon", 1649, Front},
     {887, 887, "canyon", 1651, Back},
     {888, 888, "temple", 1600, Front},
+    {889, 889, "wood", 1940, Front},
+    {890, 890, "wood", 1941, Back},
 };
 
 struct TilePivot {
