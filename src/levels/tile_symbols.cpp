@@ -102,6 +102,7 @@ constexpr TileRun TileRuns[] = {
     {"CanyonTile", 1648, 1651, 884},
     {"TempleTile", 1600, 1600, 888},
     {"WoodTile", 1940, 1941, 889},
+    {"JungleTile", 1942, 1946, 891},
 };
 
 /// The same runs by family, as every symbol of a level is looked up here.

@@ -247,6 +247,7 @@ constexpr TileRun Runs[] = {
     {888, 888, "temple", 1600, Front},
     {889, 889, "wood", 1940, Front},
     {890, 890, "wood", 1941, Back},
+    {891, 895, "jungle", 1942, Front},
 };
 
 struct TilePivot {
