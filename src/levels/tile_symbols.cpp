@@ -103,7 +103,7 @@ constexpr TileRun TileRuns[] = {
     {"TempleTile", 1600, 1600, 888},
     {"WoodTile", 1940, 1941, 889},
     {"JungleTile", 1942, 1946, 891},
-    {"WoodTile", 1947, 1955, 896},
+    {"WoodTile", 1947, 1956, 896},
 };
 
 /// The same runs by family, as every symbol of a level is looked up here.

@@ -248,7 +248,7 @@ constexpr TileRun Runs[] = {
     {889, 889, "wood", 1940, Front},
     {890, 890, "wood", 1941, Back},
     {891, 895, "jungle", 1942, Front},
-    {896, 904, "wood", 1947, Front},
+    {896, 905, "wood", 1947, Front},
 };
 
 struct TilePivot {
