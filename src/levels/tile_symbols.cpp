@@ -104,6 +104,7 @@ constexpr TileRun TileRuns[] = {
     {"WoodTile", 1940, 1941, 889},
     {"JungleTile", 1942, 1946, 891},
     {"WoodTile", 1947, 1956, 896},
+    {"JungleTile", 1957, 1958, 906},
 };
 
 /// The same runs by family, as every symbol of a level is looked up here.

@@ -249,6 +249,7 @@ constexpr TileRun Runs[] = {
     {890, 890, "wood", 1941, Back},
     {891, 895, "jungle", 1942, Front},
     {896, 905, "wood", 1947, Front},
+    {906, 907, "jungle", 1957, Front},
 };
 
 struct TilePivot {
