@@ -101,10 +101,10 @@ constexpr TileRun TileRuns[] = {
     {"CanyonTile", 1640, 1646, 877},
     {"CanyonTile", 1648, 1651, 884},
     {"TempleTile", 1600, 1600, 888},
-    {"WoodTile", 1940, 1941, 889},
-    {"JungleTile", 1942, 1946, 891},
-    {"WoodTile", 1947, 1956, 896},
-    {"JungleTile", 1957, 1958, 906},
+    {"WoodTile", 1940, 1941, 934},
+    {"JungleTile", 1942, 1946, 936},
+    {"WoodTile", 1947, 1956, 941},
+    {"JungleTile", 1957, 1958, 951},
 };
 
 /// The same runs by family, as every symbol of a level is looked up here.

@@ -245,11 +245,11 @@ constexpr TileRun Runs[] = {
     {885, 886, "canyon", 1649, Front},
     {887, 887, "canyon", 1651, Back},
     {888, 888, "temple", 1600, Front},
-    {889, 889, "wood", 1940, Front},
-    {890, 890, "wood", 1941, Back},
-    {891, 895, "jungle", 1942, Front},
-    {896, 905, "wood", 1947, Front},
-    {906, 907, "jungle", 1957, Front},
+    {934, 934, "wood", 1940, Front},
+    {935, 935, "wood", 1941, Back},
+    {936, 940, "jungle", 1942, Front},
+    {941, 950, "wood", 1947, Front},
+    {951, 952, "jungle", 1957, Front},
 };
 
 struct TilePivot {
