@@ -110,6 +110,10 @@ constexpr TileRun TileRuns[] = {
     {"WaterTile", 1929, 1933, 921},
     {"TempleTile", 1934, 1934, 926},
     {"CastleTile", 1860, 1866, 927},
+    {"WoodTile", 1940, 1941, 934},
+    {"JungleTile", 1942, 1946, 936},
+    {"WoodTile", 1947, 1956, 941},
+    {"JungleTile", 1957, 1958, 951},
 };
 
 /// The same runs by family, as every symbol of a level is looked up here.

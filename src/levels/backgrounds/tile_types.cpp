@@ -256,6 +256,11 @@ constexpr TileRun Runs[] = {
     {926, 926, "temple", 1934, Front},
     {927, 928, "castle", 1860, Front},
     {929, 933, "castle", 1862, Back},
+    {934, 934, "wood", 1940, Front},
+    {935, 935, "wood", 1941, Back},
+    {936, 940, "jungle", 1942, Front},
+    {941, 950, "wood", 1947, Front},
+    {951, 952, "jungle", 1957, Front},
 };
 
 struct TilePivot {
