@@ -262,7 +262,7 @@ constexpr TileRun Runs[] = {
     {941, 950, "wood", 1947, Front},
     {951, 952, "jungle", 1957, Front},
     {953, 958, "castle", 1760, Front},
-    {959, 966, "castle", 1766, Back},
+    {959, 967, "castle", 1766, Back},
 };
 
 struct TilePivot {
