@@ -115,6 +115,7 @@ constexpr TileRun TileRuns[] = {
     {"WoodTile", 1947, 1956, 941},
     {"JungleTile", 1957, 1958, 951},
     {"CastleTile", 1760, 1774, 953},
+    {"CanyonTile", 1720, 1728, 968},
 };
 
 /// The same runs by family, as every symbol of a level is looked up here.
