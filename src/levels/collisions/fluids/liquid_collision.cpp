@@ -153,7 +153,7 @@ void WaterCollision::releaseBubble(double x) {
 }
 
 LavaCollision::LavaCollision(Level& level, double surfaceY)
-    : LiquidCollision(level, surfaceY, "lava_tile_7"_sprites, LavaSway) {
+    : LiquidCollision(level, surfaceY, "lavaDeepFill"_sprites, LavaSway) {
     Utils.IS_LAVA = true;
     for (const LavaRow& row : LavaRows) addRow(*row.column, row.depth);
     addRow(LavaCollisionSprite, 0);
