@@ -20,7 +20,17 @@ constexpr double SurfaceBand = 4;
 constexpr Point FillOverhang{1, 8};
 /// Water's bubbles start just out of sight.
 constexpr double BubbleStartDepth = 4;
-constexpr double LavaRowDepths[] = {8, 40, 72, 104};
+/// Bright just under the skin, then cooling as it deepens; below the last row the fill is the deepest red.
+struct LavaRow {
+    const SpriteDef* column;
+    double depth;
+};
+constexpr LavaRow LavaRows[] = {
+    {&LavaBubblesCollisionSprite, 8},
+    {&LavaWarmCollisionSprite, 40},
+    {&LavaDeepCollisionSprite, 72},
+    {&LavaDarkCollisionSprite, 104},
+};
 /// A stretch's window reaches this far above the line and below it: past the waves and the deepest row.
 constexpr double WindowAbove = 32;
 constexpr double WindowBelow = 160;
@@ -143,9 +153,9 @@ void WaterCollision::releaseBubble(double x) {
 }
 
 LavaCollision::LavaCollision(Level& level, double surfaceY)
-    : LiquidCollision(level, surfaceY, "lava_tile_7"_sprites, LavaSway) {
+    : LiquidCollision(level, surfaceY, "lavaDeepFill"_sprites, LavaSway) {
     Utils.IS_LAVA = true;
-    for (const double depth : LavaRowDepths) addRow(LavaBubblesCollisionSprite, depth);
+    for (const LavaRow& row : LavaRows) addRow(*row.column, row.depth);
     addRow(LavaCollisionSprite, 0);
 }
 
