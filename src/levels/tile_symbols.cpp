@@ -116,6 +116,7 @@ constexpr TileRun TileRuns[] = {
     {"JungleTile", 1957, 1958, 951},
     {"CastleTile", 1760, 1774, 953},
     {"CanyonTile", 1720, 1728, 968},
+    {"IceTile", 1740, 1755, 977},
 };
 
 /// The same runs by family, as every symbol of a level is looked up here.

@@ -264,6 +264,7 @@ constexpr TileRun Runs[] = {
     {953, 958, "castle", 1760, Front},
     {959, 967, "castle", 1766, Back},
     {968, 976, "canyon", 1720, Front},
+    {977, 992, "ice", 1740, Back},
 };
 
 struct TilePivot {
