@@ -262,6 +262,7 @@ constexpr TileRun Runs[] = {
     {941, 950, "wood", 1947, Front},
     {951, 952, "jungle", 1957, Front},
     {953, 958, "ice", 1680, Back},
+    {959, 967, "ice", 1686, Front},
 };
 
 struct TilePivot {
