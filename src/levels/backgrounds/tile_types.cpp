@@ -261,8 +261,8 @@ constexpr TileRun Runs[] = {
     {936, 940, "jungle", 1942, Front},
     {941, 950, "wood", 1947, Front},
     {951, 952, "jungle", 1957, Front},
-    {953, 958, "ice", 1680, Back},
-    {959, 967, "ice", 1686, Front},
+    {993, 998, "ice", 1680, Back},
+    {999, 1007, "ice", 1686, Front},
 };
 
 struct TilePivot {
