@@ -117,6 +117,7 @@ constexpr TileRun TileRuns[] = {
     {"CastleTile", 1760, 1774, 953},
     {"CanyonTile", 1720, 1728, 968},
     {"IceTile", 1740, 1755, 977},
+    {"IceTile", 1680, 1694, 993},
 };
 
 /// The same runs by family, as every symbol of a level is looked up here.

@@ -20,8 +20,10 @@ CompiledLayout compile(const std::string& placed, const std::string& standing = 
                        const std::string& name = "TestMap") {
     static const LayoutCompiler compiler = [] {
         LayoutCompiler made = projectLayoutCompiler();
-        made.materials.read("material test-ice ice like grass\nmaterial test-mud mud like grass", "test",
-                            made.pictures);
+        made.materials.read("material test-ice ice like grass\nmaterial test-mud mud like grass\n"
+                            "material test-bed solid like grass\n  flat IceTile58\n  seam-side IceTile1688\n"
+                            "  bevel IceTile1686\n  under-bevel IceTile1687",
+                            "test", made.pictures);
         return made;
     }();
     return compiler.compile(parseTiledMap(
@@ -98,6 +100,35 @@ TEST(LayoutCompiler, DerivesSolidityFromTheTerrain) {
     for (const auto& [what, objects, cells] : cases) EXPECT_EQ(cellsOf(compile(Floor + objects)), cells) << what;
     EXPECT_THAT(placesOf(compile(Floor + box("test-mud", 112, 192, 48, 16)), "MudCollisionArea"),
                 testing::ElementsAre(Point{112, 192}));
+}
+
+TEST(LayoutCompiler, CutsTheStepsOfABandLaidThroughOlderGround) {
+    using Places = std::vector<Point>;
+    // A band two rows deep whose left end is one row: its convex corners are cut, its inner corner is not, and its
+    // sides inside the ground take the seam's side rather than the open face. The band's foot rests on the floor's
+    // own body, as does its left end, so every corner but the inner one meets the older ground on two sides.
+    const auto layout =
+        compile(box("grass", 0, 96, 640, 128) + "<object type='test-bed'><polygon points='160,144 224,144 224,128 "
+                                                "320,128 320,160 160,160'/></object>\n");
+    // Measured from the band's left end, whose cell's corner is 4 pixels in from each tile's; a mirrored tile keeps
+    // its box, so those on the right end stand 24 further on.
+    const auto byPlace = [](Point p) { return std::pair{p.x, p.y}; };
+    Places bevels = placesOf(layout, "IceTile1686");
+    std::ranges::sort(bevels, {}, byPlace);
+    ASSERT_FALSE(bevels.empty());
+    const Point origin = bevels.front() - Point{156, 140};
+    const auto placesFromEnd = [&](std::string_view tile) {
+        Places places = placesOf(layout, tile);
+        for (Point& place : places) place = place - origin;
+        std::ranges::sort(places, {}, byPlace);
+        return places;
+    };
+    EXPECT_EQ(placesFromEnd("IceTile1686"), (Places{{156, 140}, {220, 124}, {324, 124}}));
+    EXPECT_EQ(placesFromEnd("IceTile1687"), (Places{{156, 140}, {324, 140}}));
+    EXPECT_EQ(placesFromEnd("IceTile1688"), (Places{{156, 140}, {220, 124}, {324, 124}, {324, 140}}));
+    EXPECT_THAT(compile(box("grass", 0, 96, 640, 128) + box("test-bed", 160, 128, 160, 32)).clip.children,
+                Contains(testing::Field(&LayoutSymbol::symbolClass, "IceTile1686")))
+        << "a plain box is cut at its top corners too";
 }
 
 TEST(LayoutCompiler, LaysRowsAndStandsThingsOnTheGround) {

@@ -265,6 +265,8 @@ constexpr TileRun Runs[] = {
     {959, 967, "castle", 1766, Back},
     {968, 976, "canyon", 1720, Front},
     {977, 992, "ice", 1740, Back},
+    {993, 998, "ice", 1680, Back},
+    {999, 1007, "ice", 1686, Front},
 };
 
 struct TilePivot {

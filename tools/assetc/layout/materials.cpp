@@ -11,7 +11,8 @@ namespace {
 constexpr std::array<std::string_view, 5> KindNames{"solid", "ice", "ledge", "mud", "back"};
 constexpr std::array<std::string_view, RoleCount> RoleNames{"flat",       "fill",   "inlay",        "shadow", "side",
                                                             "right-side", "bottom", "under-corner", "top",    "steep",
-                                                            "gentle",     "corner", "nook"};
+                                                            "gentle",     "corner", "nook",         "seam-side",
+                                                            "bevel",      "under-bevel"};
 
 int indexOf(const std::string& word, std::span<const std::string_view> names, const WordLine& line) {
     const auto found = std::ranges::find(names, word);

@@ -14,8 +14,11 @@
 namespace assetc {
 
 /// What a tile does in a material. docs/tiles.md shows each.
-enum class Role { Flat, Fill, Inlay, Shadow, Side, RightSide, Bottom, UnderCorner, Top, Steep, Gentle, Corner, Nook };
-inline constexpr int RoleCount = static_cast<int>(Role::Nook) + 1;
+enum class Role {
+    Flat, Fill, Inlay, Shadow, Side, RightSide, Bottom, UnderCorner, Top, Steep, Gentle, Corner, Nook,
+    SeamSide, Bevel, UnderBevel
+};
+inline constexpr int RoleCount = static_cast<int>(Role::UnderBevel) + 1;
 
 /// Something that terrain is made of: how it behaves, and which tiles show it.
 struct Material {

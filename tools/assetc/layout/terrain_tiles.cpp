@@ -160,7 +160,9 @@ private:
         if (cell.shape == Solid && isBehindGround(column, row - 1)) addEdge(Role::Shadow, column, row);
         for (const int side : {Left, Right}) {
             if (!isFullAt(cell.shape, side) || !showsEdge(column, row, side, 0)) continue;
-            if (side == Right && cell.material->has(Role::RightSide)) {
+            if (isMet(column, row, side, 0) && cell.material->has(Role::SeamSide)) {
+                addEdge(Role::SeamSide, column, row, {side == Right});
+            } else if (side == Right && cell.material->has(Role::RightSide)) {
                 addEdge(Role::RightSide, column, row);
             } else {
                 addEdge(Role::Side, column, row, {side == Right});
@@ -198,7 +200,16 @@ private:
             } else if (isFootOfWall(column, row, side)) {
                 addEdge(Role::Nook, column, row, mirror);
             }
+            if (isSeamCorner(column, row, side, -1)) addEdge(Role::Bevel, column, row, mirror);
+            if (isSeamCorner(column, row, side, 1)) addEdge(Role::UnderBevel, column, row, mirror);
         }
+    }
+
+    /// A band laid through an older material turns a corner here, with that material both beside and above it (or
+    /// below it): the bevel cuts the step off across the cell, so that the band's outline slopes.
+    bool isSeamCorner(int column, int row, int side, int dy) const {
+        const auto isSeamAt = [&](int dx, int dy) { return isMet(column, row, dx, dy) && hasSeam(column, row, dx, dy); };
+        return isSeamAt(side, 0) && isSeamAt(0, dy);
     }
 
     /// A wall stands on this cell, and a floor of the same material runs up to it from that side.
