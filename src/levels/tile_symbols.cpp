@@ -114,7 +114,7 @@ constexpr TileRun TileRuns[] = {
     {"JungleTile", 1942, 1946, 936},
     {"WoodTile", 1947, 1956, 941},
     {"JungleTile", 1957, 1958, 951},
-    {"IceTile", 1867, 1870, 953},
+    {"IceTile", 1867, 1870, 1008},
 };
 
 /// The same runs by family, as every symbol of a level is looked up here.
