@@ -114,7 +114,7 @@ constexpr TileRun TileRuns[] = {
     {"JungleTile", 1942, 1946, 936},
     {"WoodTile", 1947, 1956, 941},
     {"JungleTile", 1957, 1958, 951},
-    {"CanyonTile", 1824, 1824, 953},
+    {"CanyonTile", 1824, 1824, 1012},
 };
 
 /// The same runs by family, as every symbol of a level is looked up here.

@@ -261,7 +261,7 @@ constexpr TileRun Runs[] = {
     {936, 940, "jungle", 1942, Front},
     {941, 950, "wood", 1947, Front},
     {951, 952, "jungle", 1957, Front},
-    {953, 953, "canyon", 1824, Back},
+    {1012, 1012, "canyon", 1824, Back},
 };
 
 struct TilePivot {
