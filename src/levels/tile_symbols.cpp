@@ -119,6 +119,7 @@ constexpr TileRun TileRuns[] = {
     {"IceTile", 1740, 1755, 977},
     {"IceTile", 1680, 1694, 993},
     {"IceTile", 1867, 1870, 1008},
+    {"CanyonTile", 1824, 1824, 1012},
 };
 
 /// The same runs by family, as every symbol of a level is looked up here.

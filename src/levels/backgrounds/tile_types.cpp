@@ -268,6 +268,7 @@ constexpr TileRun Runs[] = {
     {993, 998, "ice", 1680, Back},
     {999, 1007, "ice", 1686, Front},
     {1008, 1011, "ice", 1867, Front},
+    {1012, 1012, "canyon", 1824, Back},
 };
 
 struct TilePivot {
