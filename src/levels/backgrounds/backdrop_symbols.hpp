@@ -134,6 +134,7 @@ inline constexpr BackdropSymbol Rows[] = {
     {"LavaBackground3", "lava_background_3", Near, Stretched},
     {"LavaBackground4", "lava_background_4", Near, Stretched},
     {"BackgroundVolcanoSky", "volcano_sky_1", Far, Stretched},
+    {"BackgroundVolcanoSkyHigh", "volcano_sky_high", Far},
     {"BackgroundAshPlainSky", "ash_plain_sky_1", Far},
     {"BackgroundLavaFarFill", "lava_background_4", Far, Stretched},
     {"BackgroundLavaRidge", "lava_ridge_1", Near},
