@@ -83,6 +83,7 @@ inline constexpr BackdropSymbol Rows[] = {
     {"BackgroundMineDrift", "mine_drift_1", Near, Fixed},
     {"BackgroundCanyonDrift", "canyon_drift_1", Near, Fixed},
     {"BackgroundVentColumns", "vent_columns_1", Near, Fixed},
+    {"BackgroundVentMouth", "vent_mouth_1", Near, Fixed},
     {"BackgroundCactus1", "background_cactus_1", Near, Fixed},
     {"BackgroundCactus2", "background_cactus_2", Near, Taller},
     {"BackgroundCactus3", "background_cactus_3", Near},
