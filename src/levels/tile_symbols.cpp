@@ -115,7 +115,7 @@ constexpr TileRun TileRuns[] = {
     {"WoodTile", 1947, 1956, 941},
     {"JungleTile", 1957, 1958, 951},
     {"LavaTile", 1844, 1851, 953},
-    {"LavaTile", 1900, 1906, 961},
+    {"LavaTile", 1900, 1908, 961},
 };
 
 /// The same runs by family, as every symbol of a level is looked up here.

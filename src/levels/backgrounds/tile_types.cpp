@@ -262,7 +262,7 @@ constexpr TileRun Runs[] = {
     {941, 950, "wood", 1947, Front},
     {951, 952, "jungle", 1957, Front},
     {953, 960, "lava", 1844, Back},
-    {961, 967, "lava", 1900, Front},
+    {961, 969, "lava", 1900, Front},
 };
 
 struct TilePivot {
