@@ -114,8 +114,8 @@ constexpr TileRun TileRuns[] = {
     {"JungleTile", 1942, 1946, 936},
     {"WoodTile", 1947, 1956, 941},
     {"JungleTile", 1957, 1958, 951},
-    {"LavaTile", 1844, 1851, 953},
-    {"LavaTile", 1900, 1908, 961},
+    {"LavaTile", 1844, 1851, 1013},
+    {"LavaTile", 1900, 1908, 1021},
 };
 
 /// The same runs by family, as every symbol of a level is looked up here.

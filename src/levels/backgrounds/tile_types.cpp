@@ -261,8 +261,8 @@ constexpr TileRun Runs[] = {
     {936, 940, "jungle", 1942, Front},
     {941, 950, "wood", 1947, Front},
     {951, 952, "jungle", 1957, Front},
-    {953, 960, "lava", 1844, Back},
-    {961, 969, "lava", 1900, Front},
+    {1013, 1020, "lava", 1844, Back},
+    {1021, 1029, "lava", 1900, Front},
 };
 
 struct TilePivot {
