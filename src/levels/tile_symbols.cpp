@@ -120,6 +120,8 @@ constexpr TileRun TileRuns[] = {
     {"IceTile", 1680, 1694, 993},
     {"IceTile", 1867, 1870, 1008},
     {"CanyonTile", 1824, 1824, 1012},
+    {"LavaTile", 1844, 1851, 1013},
+    {"LavaTile", 1900, 1908, 1021},
 };
 
 /// The same runs by family, as every symbol of a level is looked up here.

@@ -269,6 +269,8 @@ constexpr TileRun Runs[] = {
     {999, 1007, "ice", 1686, Front},
     {1008, 1011, "ice", 1867, Front},
     {1012, 1012, "canyon", 1824, Back},
+    {1013, 1020, "lava", 1844, Back},
+    {1021, 1029, "lava", 1900, Front},
 };
 
 struct TilePivot {
