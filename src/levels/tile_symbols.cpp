@@ -114,8 +114,8 @@ constexpr TileRun TileRuns[] = {
     {"JungleTile", 1942, 1946, 936},
     {"WoodTile", 1947, 1956, 941},
     {"JungleTile", 1957, 1958, 951},
-    {"JungleTile", 1450, 1462, 953},
-    {"JungleTile", 1470, 1473, 966},
+    {"JungleTile", 1450, 1462, 1030},
+    {"JungleTile", 1470, 1473, 1043},
 };
 
 /// The same runs by family, as every symbol of a level is looked up here.

@@ -261,8 +261,8 @@ constexpr TileRun Runs[] = {
     {936, 940, "jungle", 1942, Front},
     {941, 950, "wood", 1947, Front},
     {951, 952, "jungle", 1957, Front},
-    {953, 965, "jungle", 1450, Back},
-    {966, 969, "jungle", 1470, Front},
+    {1030, 1042, "jungle", 1450, Back},
+    {1043, 1046, "jungle", 1470, Front},
 };
 
 struct TilePivot {
