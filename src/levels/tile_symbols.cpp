@@ -122,6 +122,8 @@ constexpr TileRun TileRuns[] = {
     {"CanyonTile", 1824, 1824, 1012},
     {"LavaTile", 1844, 1851, 1013},
     {"LavaTile", 1900, 1908, 1021},
+    {"JungleTile", 1450, 1462, 1030},
+    {"JungleTile", 1470, 1473, 1043},
 };
 
 /// The same runs by family, as every symbol of a level is looked up here.

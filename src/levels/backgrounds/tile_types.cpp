@@ -271,6 +271,8 @@ constexpr TileRun Runs[] = {
     {1012, 1012, "canyon", 1824, Back},
     {1013, 1020, "lava", 1844, Back},
     {1021, 1029, "lava", 1900, Front},
+    {1030, 1042, "jungle", 1450, Back},
+    {1043, 1046, "jungle", 1470, Front},
 };
 
 struct TilePivot {
