@@ -118,7 +118,7 @@ constexpr TileRun TileRuns[] = {
     {"CanyonTile", 1720, 1728, 968},
     {"IceTile", 1740, 1755, 977},
     {"IceTile", 1680, 1694, 993},
-    {"CanyonTile", 1392, 1401, 1008},
+    {"CanyonTile", 1392, 1401, 1047},
 };
 
 /// The same runs by family, as every symbol of a level is looked up here.

@@ -267,7 +267,7 @@ constexpr TileRun Runs[] = {
     {977, 992, "ice", 1740, Back},
     {993, 998, "ice", 1680, Back},
     {999, 1007, "ice", 1686, Front},
-    {1008, 1017, "canyon", 1392, Front},
+    {1047, 1056, "canyon", 1392, Front},
 };
 
 struct TilePivot {
