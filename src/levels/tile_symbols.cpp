@@ -124,6 +124,7 @@ constexpr TileRun TileRuns[] = {
     {"LavaTile", 1900, 1908, 1021},
     {"JungleTile", 1450, 1462, 1030},
     {"JungleTile", 1470, 1473, 1043},
+    {"CanyonTile", 1392, 1401, 1047},
 };
 
 /// The same runs by family, as every symbol of a level is looked up here.

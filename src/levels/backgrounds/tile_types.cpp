@@ -273,6 +273,7 @@ constexpr TileRun Runs[] = {
     {1021, 1029, "lava", 1900, Front},
     {1030, 1042, "jungle", 1450, Back},
     {1043, 1046, "jungle", 1470, Front},
+    {1047, 1056, "canyon", 1392, Front},
 };
 
 struct TilePivot {
