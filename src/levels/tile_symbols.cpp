@@ -115,7 +115,7 @@ constexpr TileRun TileRuns[] = {
     {"WoodTile", 1947, 1956, 941},
     {"JungleTile", 1957, 1958, 951},
     {"SandTile", 1980, 1985, 953},
-    {"WaterTile", 1990, 1991, 959},
+    {"WaterTile", 1990, 1995, 959},
 };
 
 /// The same runs by family, as every symbol of a level is looked up here.

@@ -262,7 +262,7 @@ constexpr TileRun Runs[] = {
     {941, 950, "wood", 1947, Front},
     {951, 952, "jungle", 1957, Front},
     {953, 958, "sand", 1980, Front},
-    {959, 960, "water", 1990, Front},
+    {959, 964, "water", 1990, Front},
 };
 
 struct TilePivot {
