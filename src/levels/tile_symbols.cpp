@@ -114,8 +114,8 @@ constexpr TileRun TileRuns[] = {
     {"JungleTile", 1942, 1946, 936},
     {"WoodTile", 1947, 1956, 941},
     {"JungleTile", 1957, 1958, 951},
-    {"SandTile", 1980, 1985, 953},
-    {"WaterTile", 1990, 1995, 959},
+    {"SandTile", 1980, 1985, 1057},
+    {"WaterTile", 1990, 1995, 1063},
 };
 
 /// The same runs by family, as every symbol of a level is looked up here.

@@ -261,8 +261,8 @@ constexpr TileRun Runs[] = {
     {936, 940, "jungle", 1942, Front},
     {941, 950, "wood", 1947, Front},
     {951, 952, "jungle", 1957, Front},
-    {953, 958, "sand", 1980, Front},
-    {959, 964, "water", 1990, Front},
+    {1057, 1062, "sand", 1980, Front},
+    {1063, 1068, "water", 1990, Front},
 };
 
 struct TilePivot {
