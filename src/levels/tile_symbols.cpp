@@ -125,6 +125,8 @@ constexpr TileRun TileRuns[] = {
     {"JungleTile", 1450, 1462, 1030},
     {"JungleTile", 1470, 1473, 1043},
     {"CanyonTile", 1392, 1401, 1047},
+    {"SandTile", 1980, 1985, 1057},
+    {"WaterTile", 1990, 1995, 1063},
 };
 
 /// The same runs by family, as every symbol of a level is looked up here.

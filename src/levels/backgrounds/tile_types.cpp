@@ -274,6 +274,8 @@ constexpr TileRun Runs[] = {
     {1030, 1042, "jungle", 1450, Back},
     {1043, 1046, "jungle", 1470, Front},
     {1047, 1056, "canyon", 1392, Front},
+    {1057, 1062, "sand", 1980, Front},
+    {1063, 1068, "water", 1990, Front},
 };
 
 struct TilePivot {
