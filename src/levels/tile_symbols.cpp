@@ -118,6 +118,7 @@ constexpr TileRun TileRuns[] = {
     {"CanyonTile", 1720, 1728, 968},
     {"IceTile", 1740, 1755, 977},
     {"IceTile", 1680, 1694, 993},
+    {"SandTile", 1601, 1602, 1008},
 };
 
 /// The same runs by family, as every symbol of a level is looked up here.

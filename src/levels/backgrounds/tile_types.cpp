@@ -267,6 +267,7 @@ constexpr TileRun Runs[] = {
     {977, 992, "ice", 1740, Back},
     {993, 998, "ice", 1680, Back},
     {999, 1007, "ice", 1686, Front},
+    {1008, 1009, "sand", 1601, Front},
 };
 
 struct TilePivot {
