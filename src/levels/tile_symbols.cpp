@@ -119,6 +119,7 @@ constexpr TileRun TileRuns[] = {
     {"IceTile", 1740, 1755, 977},
     {"IceTile", 1680, 1694, 993},
     {"SandTile", 1601, 1602, 1008},
+    {"RockTile", 1603, 1607, 1010},
 };
 
 /// The same runs by family, as every symbol of a level is looked up here.

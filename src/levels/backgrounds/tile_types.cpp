@@ -268,6 +268,7 @@ constexpr TileRun Runs[] = {
     {993, 998, "ice", 1680, Back},
     {999, 1007, "ice", 1686, Front},
     {1008, 1009, "sand", 1601, Front},
+    {1010, 1014, "rock", 1603, Front},
 };
 
 struct TilePivot {
