@@ -120,6 +120,7 @@ constexpr TileRun TileRuns[] = {
     {"IceTile", 1680, 1694, 993},
     {"SandTile", 1601, 1602, 1008},
     {"RockTile", 1603, 1607, 1010},
+    {"WaterTile", 1608, 1609, 1015},
 };
 
 /// The same runs by family, as every symbol of a level is looked up here.

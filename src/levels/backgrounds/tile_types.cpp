@@ -269,6 +269,7 @@ constexpr TileRun Runs[] = {
     {999, 1007, "ice", 1686, Front},
     {1008, 1009, "sand", 1601, Front},
     {1010, 1014, "rock", 1603, Front},
+    {1015, 1016, "water", 1608, Front},
 };
 
 struct TilePivot {
