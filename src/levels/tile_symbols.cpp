@@ -118,9 +118,9 @@ constexpr TileRun TileRuns[] = {
     {"CanyonTile", 1720, 1728, 968},
     {"IceTile", 1740, 1755, 977},
     {"IceTile", 1680, 1694, 993},
-    {"SandTile", 1601, 1602, 1008},
-    {"RockTile", 1603, 1607, 1010},
-    {"WaterTile", 1608, 1609, 1015},
+    {"SandTile", 1601, 1602, 1069},
+    {"RockTile", 1603, 1607, 1071},
+    {"WaterTile", 1608, 1609, 1076},
 };
 
 /// The same runs by family, as every symbol of a level is looked up here.

@@ -267,9 +267,9 @@ constexpr TileRun Runs[] = {
     {977, 992, "ice", 1740, Back},
     {993, 998, "ice", 1680, Back},
     {999, 1007, "ice", 1686, Front},
-    {1008, 1009, "sand", 1601, Front},
-    {1010, 1014, "rock", 1603, Front},
-    {1015, 1016, "water", 1608, Front},
+    {1069, 1070, "sand", 1601, Front},
+    {1071, 1075, "rock", 1603, Front},
+    {1076, 1077, "water", 1608, Front},
 };
 
 struct TilePivot {
