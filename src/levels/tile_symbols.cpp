@@ -127,6 +127,9 @@ constexpr TileRun TileRuns[] = {
     {"CanyonTile", 1392, 1401, 1047},
     {"SandTile", 1980, 1985, 1057},
     {"WaterTile", 1990, 1995, 1063},
+    {"SandTile", 1601, 1602, 1069},
+    {"RockTile", 1603, 1607, 1071},
+    {"WaterTile", 1608, 1609, 1076},
 };
 
 /// The same runs by family, as every symbol of a level is looked up here.

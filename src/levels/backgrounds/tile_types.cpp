@@ -276,6 +276,9 @@ constexpr TileRun Runs[] = {
     {1047, 1056, "canyon", 1392, Front},
     {1057, 1062, "sand", 1980, Front},
     {1063, 1068, "water", 1990, Front},
+    {1069, 1070, "sand", 1601, Front},
+    {1071, 1075, "rock", 1603, Front},
+    {1076, 1077, "water", 1608, Front},
 };
 
 struct TilePivot {
