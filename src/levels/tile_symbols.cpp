@@ -128,6 +128,7 @@ constexpr TileRun TileRuns[] = {
     {"SandTile", 1980, 1985, 1057},
     {"WaterTile", 1990, 1995, 1063},
     {"LavaTile", 1005, 1011, 1069},
+    {"LavaTile", 1012, 1012, 1076},
 };
 
 /// The same runs by family, as every symbol of a level is looked up here.

@@ -278,6 +278,7 @@ constexpr TileRun Runs[] = {
     {1063, 1068, "water", 1990, Front},
     {1069, 1072, "lava", 1005, Back},
     {1073, 1075, "lava", 1009, Front},
+    {1076, 1076, "lava", 1012, Back},
 };
 
 struct TilePivot {
