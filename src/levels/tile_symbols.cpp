@@ -127,8 +127,8 @@ constexpr TileRun TileRuns[] = {
     {"CanyonTile", 1392, 1401, 1047},
     {"SandTile", 1980, 1985, 1057},
     {"WaterTile", 1990, 1995, 1063},
-    {"LavaTile", 1005, 1011, 1069},
-    {"LavaTile", 1012, 1012, 1076},
+    {"LavaTile", 1005, 1011, 1078},
+    {"LavaTile", 1012, 1012, 1085},
 };
 
 /// The same runs by family, as every symbol of a level is looked up here.

@@ -276,9 +276,9 @@ constexpr TileRun Runs[] = {
     {1047, 1056, "canyon", 1392, Front},
     {1057, 1062, "sand", 1980, Front},
     {1063, 1068, "water", 1990, Front},
-    {1069, 1072, "lava", 1005, Back},
-    {1073, 1075, "lava", 1009, Front},
-    {1076, 1076, "lava", 1012, Back},
+    {1078, 1081, "lava", 1005, Back},
+    {1082, 1084, "lava", 1009, Front},
+    {1085, 1085, "lava", 1012, Back},
 };
 
 struct TilePivot {
