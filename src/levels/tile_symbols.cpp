@@ -130,6 +130,8 @@ constexpr TileRun TileRuns[] = {
     {"SandTile", 1601, 1602, 1069},
     {"RockTile", 1603, 1607, 1071},
     {"WaterTile", 1608, 1609, 1076},
+    {"LavaTile", 1005, 1011, 1078},
+    {"LavaTile", 1012, 1012, 1085},
 };
 
 /// The same runs by family, as every symbol of a level is looked up here.

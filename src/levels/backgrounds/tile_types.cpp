@@ -279,6 +279,9 @@ constexpr TileRun Runs[] = {
     {1069, 1070, "sand", 1601, Front},
     {1071, 1075, "rock", 1603, Front},
     {1076, 1077, "water", 1608, Front},
+    {1078, 1081, "lava", 1005, Back},
+    {1082, 1084, "lava", 1009, Front},
+    {1085, 1085, "lava", 1012, Back},
 };
 
 struct TilePivot {
