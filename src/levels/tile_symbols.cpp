@@ -132,6 +132,7 @@ constexpr TileRun TileRuns[] = {
     {"WaterTile", 1608, 1609, 1076},
     {"LavaTile", 1005, 1011, 1078},
     {"LavaTile", 1012, 1012, 1085},
+    {"SnowTile", 1144, 1156, 1086},
 };
 
 /// The same runs by family, as every symbol of a level is looked up here.

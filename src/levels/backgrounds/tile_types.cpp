@@ -282,6 +282,7 @@ constexpr TileRun Runs[] = {
     {1078, 1081, "lava", 1005, Back},
     {1082, 1084, "lava", 1009, Front},
     {1085, 1085, "lava", 1012, Back},
+    {1086, 1098, "snow", 1144, Front},
 };
 
 struct TilePivot {
