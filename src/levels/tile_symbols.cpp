@@ -133,6 +133,7 @@ constexpr TileRun TileRuns[] = {
     {"LavaTile", 1005, 1011, 1078},
     {"LavaTile", 1012, 1012, 1085},
     {"SnowTile", 1144, 1156, 1086},
+    {"TempleTile", 1226, 1238, 1099},
 };
 
 /// The same runs by family, as every symbol of a level is looked up here.

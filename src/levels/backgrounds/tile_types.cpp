@@ -283,6 +283,7 @@ constexpr TileRun Runs[] = {
     {1082, 1084, "lava", 1009, Front},
     {1085, 1085, "lava", 1012, Back},
     {1086, 1098, "snow", 1144, Front},
+    {1099, 1111, "temple", 1226, Front},
 };
 
 struct TilePivot {
