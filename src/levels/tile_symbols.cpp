@@ -134,6 +134,7 @@ constexpr TileRun TileRuns[] = {
     {"LavaTile", 1012, 1012, 1085},
     {"SnowTile", 1144, 1156, 1086},
     {"TempleTile", 1226, 1238, 1099},
+    {"WoodTile", 1305, 1319, 1112},
 };
 
 /// The same runs by family, as every symbol of a level is looked up here.

@@ -284,6 +284,7 @@ constexpr TileRun Runs[] = {
     {1085, 1085, "lava", 1012, Back},
     {1086, 1098, "snow", 1144, Front},
     {1099, 1111, "temple", 1226, Front},
+    {1112, 1126, "wood", 1305, Back},
 };
 
 struct TilePivot {
