@@ -135,6 +135,7 @@ constexpr TileRun TileRuns[] = {
     {"SnowTile", 1144, 1156, 1086},
     {"TempleTile", 1226, 1238, 1099},
     {"WoodTile", 1305, 1319, 1112},
+    {"WoodTile", 1350, 1356, 1127},
 };
 
 /// The same runs by family, as every symbol of a level is looked up here.

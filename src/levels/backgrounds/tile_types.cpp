@@ -285,6 +285,7 @@ constexpr TileRun Runs[] = {
     {1086, 1098, "snow", 1144, Front},
     {1099, 1111, "temple", 1226, Front},
     {1112, 1126, "wood", 1305, Back},
+    {1127, 1133, "wood", 1350, Back},
 };
 
 struct TilePivot {
