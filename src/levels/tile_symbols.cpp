@@ -128,6 +128,7 @@ constexpr TileRun TileRuns[] = {
     {"SandTile", 1980, 1985, 1057},
     {"WaterTile", 1990, 1995, 1063},
     {"RockTile", 1050, 1051, 1069},
+    {"CanyonTile", 1052, 1057, 1071},
 };
 
 /// The same runs by family, as every symbol of a level is looked up here.

@@ -277,6 +277,7 @@ constexpr TileRun Runs[] = {
     {1057, 1062, "sand", 1980, Front},
     {1063, 1068, "water", 1990, Front},
     {1069, 1070, "rock", 1050, Front},
+    {1071, 1076, "canyon", 1052, Front},
 };
 
 struct TilePivot {
