@@ -127,8 +127,8 @@ constexpr TileRun TileRuns[] = {
     {"CanyonTile", 1392, 1401, 1047},
     {"SandTile", 1980, 1985, 1057},
     {"WaterTile", 1990, 1995, 1063},
-    {"RockTile", 1050, 1051, 1069},
-    {"CanyonTile", 1052, 1057, 1071},
+    {"RockTile", 1050, 1051, 1134},
+    {"CanyonTile", 1052, 1057, 1136},
 };
 
 /// The same runs by family, as every symbol of a level is looked up here.

@@ -276,8 +276,8 @@ constexpr TileRun Runs[] = {
     {1047, 1056, "canyon", 1392, Front},
     {1057, 1062, "sand", 1980, Front},
     {1063, 1068, "water", 1990, Front},
-    {1069, 1070, "rock", 1050, Front},
-    {1071, 1076, "canyon", 1052, Front},
+    {1134, 1135, "rock", 1050, Front},
+    {1136, 1141, "canyon", 1052, Front},
 };
 
 struct TilePivot {
