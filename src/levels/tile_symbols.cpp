@@ -136,6 +136,8 @@ constexpr TileRun TileRuns[] = {
     {"TempleTile", 1226, 1238, 1099},
     {"WoodTile", 1305, 1319, 1112},
     {"WoodTile", 1350, 1356, 1127},
+    {"RockTile", 1050, 1051, 1134},
+    {"CanyonTile", 1052, 1057, 1136},
 };
 
 /// The same runs by family, as every symbol of a level is looked up here.

@@ -286,6 +286,8 @@ constexpr TileRun Runs[] = {
     {1099, 1111, "temple", 1226, Front},
     {1112, 1126, "wood", 1305, Back},
     {1127, 1133, "wood", 1350, Back},
+    {1134, 1135, "rock", 1050, Front},
+    {1136, 1141, "canyon", 1052, Front},
 };
 
 struct TilePivot {
