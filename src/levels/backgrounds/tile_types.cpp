@@ -277,6 +277,7 @@ constexpr TileRun Runs[] = {
     {1057, 1062, "sand", 1980, Front},
     {1063, 1068, "water", 1990, Front},
     {1069, 1070, "water", 1200, Back},
+    {1071, 1072, "wood", 1202, Front},
 };
 
 struct TilePivot {
