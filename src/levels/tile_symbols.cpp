@@ -127,8 +127,8 @@ constexpr TileRun TileRuns[] = {
     {"CanyonTile", 1392, 1401, 1047},
     {"SandTile", 1980, 1985, 1057},
     {"WaterTile", 1990, 1995, 1063},
-    {"WaterTile", 1200, 1201, 1069},
-    {"WoodTile", 1202, 1203, 1071},
+    {"WaterTile", 1200, 1201, 1142},
+    {"WoodTile", 1202, 1203, 1144},
 };
 
 /// The same runs by family, as every symbol of a level is looked up here.

@@ -276,8 +276,8 @@ constexpr TileRun Runs[] = {
     {1047, 1056, "canyon", 1392, Front},
     {1057, 1062, "sand", 1980, Front},
     {1063, 1068, "water", 1990, Front},
-    {1069, 1070, "water", 1200, Back},
-    {1071, 1072, "wood", 1202, Front},
+    {1142, 1143, "water", 1200, Back},
+    {1144, 1145, "wood", 1202, Front},
 };
 
 struct TilePivot {
