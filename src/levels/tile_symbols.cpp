@@ -138,6 +138,8 @@ constexpr TileRun TileRuns[] = {
     {"WoodTile", 1350, 1356, 1127},
     {"RockTile", 1050, 1051, 1134},
     {"CanyonTile", 1052, 1057, 1136},
+    {"WaterTile", 1200, 1201, 1142},
+    {"WoodTile", 1202, 1203, 1144},
 };
 
 /// The same runs by family, as every symbol of a level is looked up here.

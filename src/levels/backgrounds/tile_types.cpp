@@ -288,6 +288,8 @@ constexpr TileRun Runs[] = {
     {1127, 1133, "wood", 1350, Back},
     {1134, 1135, "rock", 1050, Front},
     {1136, 1141, "canyon", 1052, Front},
+    {1142, 1143, "water", 1200, Back},
+    {1144, 1145, "wood", 1202, Front},
 };
 
 struct TilePivot {
