@@ -282,6 +282,7 @@ constexpr TileRun Runs[] = {
     {1078, 1080, "castle", 1100, Back},
     {1081, 1085, "castle", 1103, Front},
     {1086, 1087, "castle", 1108, Back},
+    {1088, 1089, "castle", 1110, Back},
 };
 
 struct TilePivot {
