@@ -130,7 +130,7 @@ constexpr TileRun TileRuns[] = {
     {"SandTile", 1601, 1602, 1069},
     {"RockTile", 1603, 1607, 1071},
     {"WaterTile", 1608, 1609, 1076},
-    {"CastleTile", 1100, 1111, 1078},
+    {"CastleTile", 1100, 1111, 1146},
 };
 
 /// The same runs by family, as every symbol of a level is looked up here.

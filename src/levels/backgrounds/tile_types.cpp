@@ -279,10 +279,10 @@ constexpr TileRun Runs[] = {
     {1069, 1070, "sand", 1601, Front},
     {1071, 1075, "rock", 1603, Front},
     {1076, 1077, "water", 1608, Front},
-    {1078, 1080, "castle", 1100, Back},
-    {1081, 1085, "castle", 1103, Front},
-    {1086, 1087, "castle", 1108, Back},
-    {1088, 1089, "castle", 1110, Back},
+    {1146, 1148, "castle", 1100, Back},
+    {1149, 1153, "castle", 1103, Front},
+    {1154, 1155, "castle", 1108, Back},
+    {1156, 1157, "castle", 1110, Back},
 };
 
 struct TilePivot {
