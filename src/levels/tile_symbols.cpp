@@ -140,6 +140,7 @@ constexpr TileRun TileRuns[] = {
     {"CanyonTile", 1052, 1057, 1136},
     {"WaterTile", 1200, 1201, 1142},
     {"WoodTile", 1202, 1203, 1144},
+    {"CastleTile", 1100, 1111, 1146},
 };
 
 /// The same runs by family, as every symbol of a level is looked up here.

@@ -290,6 +290,10 @@ constexpr TileRun Runs[] = {
     {1136, 1141, "canyon", 1052, Front},
     {1142, 1143, "water", 1200, Back},
     {1144, 1145, "wood", 1202, Front},
+    {1146, 1148, "castle", 1100, Back},
+    {1149, 1153, "castle", 1103, Front},
+    {1154, 1155, "castle", 1108, Back},
+    {1156, 1157, "castle", 1110, Back},
 };
 
 struct TilePivot {
