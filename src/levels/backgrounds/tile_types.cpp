@@ -294,7 +294,7 @@ constexpr TileRun Runs[] = {
     {1149, 1153, "castle", 1103, Front},
     {1154, 1155, "castle", 1108, Back},
     {1156, 1157, "castle", 1110, Back},
-    {1158, 1160, "canyon", 1058, Front},
+    {1159, 1161, "canyon", 1058, Front},
 };
 
 struct TilePivot {
