@@ -142,6 +142,7 @@ constexpr TileRun TileRuns[] = {
     {"WoodTile", 1202, 1203, 1144},
     {"CastleTile", 1100, 1111, 1146},
     {"JungleTile", 1463, 1463, 1158},
+    {"JungleTile", 1464, 1468, 1159},
 };
 
 /// The same runs by family, as every symbol of a level is looked up here.

@@ -295,6 +295,7 @@ constexpr TileRun Runs[] = {
     {1154, 1155, "castle", 1108, Back},
     {1156, 1157, "castle", 1110, Back},
     {1158, 1158, "jungle", 1463, Front},
+    {1159, 1163, "jungle", 1464, Back},
 };
 
 struct TilePivot {
