@@ -141,8 +141,8 @@ constexpr TileRun TileRuns[] = {
     {"WaterTile", 1200, 1201, 1142},
     {"WoodTile", 1202, 1203, 1144},
     {"CastleTile", 1100, 1111, 1146},
-    {"JungleTile", 1463, 1463, 1158},
-    {"JungleTile", 1464, 1468, 1159},
+    {"JungleTile", 1463, 1463, 1162},
+    {"JungleTile", 1464, 1468, 1163},
 };
 
 /// The same runs by family, as every symbol of a level is looked up here.

@@ -294,8 +294,8 @@ constexpr TileRun Runs[] = {
     {1149, 1153, "castle", 1103, Front},
     {1154, 1155, "castle", 1108, Back},
     {1156, 1157, "castle", 1110, Back},
-    {1158, 1158, "jungle", 1463, Front},
-    {1159, 1163, "jungle", 1464, Back},
+    {1162, 1162, "jungle", 1463, Front},
+    {1163, 1167, "jungle", 1464, Back},
 };
 
 struct TilePivot {
