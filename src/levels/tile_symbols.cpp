@@ -143,6 +143,8 @@ constexpr TileRun TileRuns[] = {
     {"CastleTile", 1100, 1111, 1146},
     {"WoodTile", 1320, 1320, 1158},
     {"CanyonTile", 1058, 1060, 1159},
+    {"JungleTile", 1463, 1463, 1162},
+    {"JungleTile", 1464, 1468, 1163},
 };
 
 /// The same runs by family, as every symbol of a level is looked up here.

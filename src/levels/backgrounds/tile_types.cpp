@@ -296,6 +296,8 @@ constexpr TileRun Runs[] = {
     {1156, 1157, "castle", 1110, Back},
     {1158, 1158, "wood", 1320, Back},
     {1159, 1161, "canyon", 1058, Front},
+    {1162, 1162, "jungle", 1463, Front},
+    {1163, 1167, "jungle", 1464, Back},
 };
 
 struct TilePivot {
