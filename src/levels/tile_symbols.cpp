@@ -145,6 +145,7 @@ constexpr TileRun TileRuns[] = {
     {"CanyonTile", 1058, 1060, 1159},
     {"JungleTile", 1463, 1463, 1162},
     {"JungleTile", 1464, 1468, 1163},
+    {"WaterTile", 1700, 1701, 1168},
 };
 
 /// The same runs by family, as every symbol of a level is looked up here.

@@ -298,6 +298,7 @@ constexpr TileRun Runs[] = {
     {1159, 1161, "canyon", 1058, Front},
     {1162, 1162, "jungle", 1463, Front},
     {1163, 1167, "jungle", 1464, Back},
+    {1168, 1169, "water", 1700, Back},
 };
 
 struct TilePivot {
