@@ -143,6 +143,7 @@ constexpr TileRun TileRuns[] = {
     {"CastleTile", 1100, 1111, 1146},
     {"WoodTile", 1320, 1320, 1158},
     {"WaterTile", 1710, 1712, 1159},
+    {"WoodTile", 1713, 1714, 1162},
 };
 
 /// The same runs by family, as every symbol of a level is looked up here.

@@ -296,6 +296,7 @@ constexpr TileRun Runs[] = {
     {1156, 1157, "castle", 1110, Back},
     {1158, 1158, "wood", 1320, Back},
     {1159, 1161, "water", 1710, Back},
+    {1162, 1163, "wood", 1713, Back},
 };
 
 struct TilePivot {
