@@ -144,6 +144,7 @@ constexpr TileRun TileRuns[] = {
     {"WoodTile", 1320, 1320, 1158},
     {"WaterTile", 1710, 1712, 1159},
     {"WoodTile", 1713, 1714, 1162},
+    {"WoodTile", 1715, 1716, 1164},
 };
 
 /// The same runs by family, as every symbol of a level is looked up here.

@@ -297,6 +297,7 @@ constexpr TileRun Runs[] = {
     {1158, 1158, "wood", 1320, Back},
     {1159, 1161, "water", 1710, Back},
     {1162, 1163, "wood", 1713, Back},
+    {1164, 1165, "wood", 1715, Front},
 };
 
 struct TilePivot {
