@@ -142,9 +142,9 @@ constexpr TileRun TileRuns[] = {
     {"WoodTile", 1202, 1203, 1144},
     {"CastleTile", 1100, 1111, 1146},
     {"WoodTile", 1320, 1320, 1158},
-    {"WaterTile", 1710, 1712, 1159},
-    {"WoodTile", 1713, 1714, 1162},
-    {"WoodTile", 1715, 1716, 1164},
+    {"WaterTile", 1710, 1712, 1170},
+    {"WoodTile", 1713, 1714, 1173},
+    {"WoodTile", 1715, 1716, 1175},
 };
 
 /// The same runs by family, as every symbol of a level is looked up here.

@@ -295,9 +295,9 @@ constexpr TileRun Runs[] = {
     {1154, 1155, "castle", 1108, Back},
     {1156, 1157, "castle", 1110, Back},
     {1158, 1158, "wood", 1320, Back},
-    {1159, 1161, "water", 1710, Back},
-    {1162, 1163, "wood", 1713, Back},
-    {1164, 1165, "wood", 1715, Front},
+    {1170, 1172, "water", 1710, Back},
+    {1173, 1174, "wood", 1713, Back},
+    {1175, 1176, "wood", 1715, Front},
 };
 
 struct TilePivot {
