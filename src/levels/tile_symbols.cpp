@@ -146,6 +146,9 @@ constexpr TileRun TileRuns[] = {
     {"JungleTile", 1463, 1463, 1162},
     {"JungleTile", 1464, 1468, 1163},
     {"WaterTile", 1700, 1701, 1168},
+    {"WaterTile", 1710, 1712, 1170},
+    {"WoodTile", 1713, 1714, 1173},
+    {"WoodTile", 1715, 1716, 1175},
 };
 
 /// The same runs by family, as every symbol of a level is looked up here.

@@ -299,6 +299,9 @@ constexpr TileRun Runs[] = {
     {1162, 1162, "jungle", 1463, Front},
     {1163, 1167, "jungle", 1464, Back},
     {1168, 1169, "water", 1700, Back},
+    {1170, 1172, "water", 1710, Back},
+    {1173, 1174, "wood", 1713, Back},
+    {1175, 1176, "wood", 1715, Front},
 };
 
 struct TilePivot {
