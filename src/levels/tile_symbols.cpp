@@ -142,7 +142,7 @@ constexpr TileRun TileRuns[] = {
     {"WoodTile", 1202, 1203, 1144},
     {"CastleTile", 1100, 1111, 1146},
     {"WoodTile", 1320, 1320, 1158},
-    {"LavaTile", 1776, 1776, 1159},
+    {"LavaTile", 1776, 1776, 1177},
 };
 
 /// The same runs by family, as every symbol of a level is looked up here.

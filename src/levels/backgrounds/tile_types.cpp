@@ -295,7 +295,7 @@ constexpr TileRun Runs[] = {
     {1154, 1155, "castle", 1108, Back},
     {1156, 1157, "castle", 1110, Back},
     {1158, 1158, "wood", 1320, Back},
-    {1159, 1159, "lava", 1776, Front},
+    {1177, 1177, "lava", 1776, Front},
 };
 
 struct TilePivot {
