@@ -149,6 +149,7 @@ constexpr TileRun TileRuns[] = {
     {"WaterTile", 1710, 1712, 1170},
     {"WoodTile", 1713, 1714, 1173},
     {"WoodTile", 1715, 1716, 1175},
+    {"LavaTile", 1776, 1776, 1177},
 };
 
 /// The same runs by family, as every symbol of a level is looked up here.

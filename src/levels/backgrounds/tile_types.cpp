@@ -302,6 +302,7 @@ constexpr TileRun Runs[] = {
     {1170, 1172, "water", 1710, Back},
     {1173, 1174, "wood", 1713, Back},
     {1175, 1176, "wood", 1715, Front},
+    {1177, 1177, "lava", 1776, Front},
 };
 
 struct TilePivot {
