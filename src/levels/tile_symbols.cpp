@@ -151,6 +151,8 @@ constexpr TileRun TileRuns[] = {
     {"WoodTile", 1715, 1716, 1175},
     {"LavaTile", 1776, 1776, 1177},
     {"LavaTile", 1160, 1176, 1178},
+    {"LavaTile", 1177, 1179, 1195},
+    {"CastleTile", 1180, 1182, 1198},
 };
 
 /// The same runs by family, as every symbol of a level is looked up here.

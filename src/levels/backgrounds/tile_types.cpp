@@ -304,6 +304,8 @@ constexpr TileRun Runs[] = {
     {1175, 1176, "wood", 1715, Front},
     {1177, 1177, "lava", 1776, Front},
     {1178, 1194, "lava", 1160, Front},
+    {1195, 1197, "lava", 1177, Back},
+    {1198, 1200, "castle", 1180, Back},
 };
 
 struct TilePivot {
