@@ -153,6 +153,7 @@ constexpr TileRun TileRuns[] = {
     {"LavaTile", 1160, 1176, 1178},
     {"LavaTile", 1177, 1179, 1195},
     {"CastleTile", 1180, 1182, 1198},
+    {"CastleTile", 1183, 1184, 1201},
 };
 
 /// The same runs by family, as every symbol of a level is looked up here.

@@ -306,6 +306,7 @@ constexpr TileRun Runs[] = {
     {1178, 1194, "lava", 1160, Front},
     {1195, 1197, "lava", 1177, Back},
     {1198, 1200, "castle", 1180, Back},
+    {1201, 1202, "castle", 1183, Front},
 };
 
 struct TilePivot {
