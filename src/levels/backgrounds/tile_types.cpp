@@ -304,6 +304,8 @@ constexpr TileRun Runs[] = {
     {1175, 1176, "wood", 1715, Front},
     {1177, 1177, "lava", 1776, Front},
     {1178, 1179, "snow", 1112, Back},
+    {1180, 1182, "ice", 1114, Front},
+    {1183, 1185, "ice", 1117, Back},
 };
 
 struct TilePivot {
