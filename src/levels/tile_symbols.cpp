@@ -150,9 +150,9 @@ constexpr TileRun TileRuns[] = {
     {"WoodTile", 1713, 1714, 1173},
     {"WoodTile", 1715, 1716, 1175},
     {"LavaTile", 1776, 1776, 1177},
-    {"SnowTile", 1112, 1113, 1178},
-    {"IceTile", 1114, 1116, 1180},
-    {"IceTile", 1117, 1119, 1183},
+    {"SnowTile", 1112, 1113, 1203},
+    {"IceTile", 1114, 1116, 1205},
+    {"IceTile", 1117, 1119, 1208},
 };
 
 /// The same runs by family, as every symbol of a level is looked up here.

@@ -303,9 +303,9 @@ constexpr TileRun Runs[] = {
     {1173, 1174, "wood", 1713, Back},
     {1175, 1176, "wood", 1715, Front},
     {1177, 1177, "lava", 1776, Front},
-    {1178, 1179, "snow", 1112, Back},
-    {1180, 1182, "ice", 1114, Front},
-    {1183, 1185, "ice", 1117, Back},
+    {1203, 1204, "snow", 1112, Back},
+    {1205, 1207, "ice", 1114, Front},
+    {1208, 1210, "ice", 1117, Back},
 };
 
 struct TilePivot {
