@@ -154,6 +154,9 @@ constexpr TileRun TileRuns[] = {
     {"LavaTile", 1177, 1179, 1195},
     {"CastleTile", 1180, 1182, 1198},
     {"CastleTile", 1183, 1184, 1201},
+    {"SnowTile", 1112, 1113, 1203},
+    {"IceTile", 1114, 1116, 1205},
+    {"IceTile", 1117, 1119, 1208},
 };
 
 /// The same runs by family, as every symbol of a level is looked up here.

@@ -307,6 +307,9 @@ constexpr TileRun Runs[] = {
     {1195, 1197, "lava", 1177, Back},
     {1198, 1200, "castle", 1180, Back},
     {1201, 1202, "castle", 1183, Front},
+    {1203, 1204, "snow", 1112, Back},
+    {1205, 1207, "ice", 1114, Front},
+    {1208, 1210, "ice", 1117, Back},
 };
 
 struct TilePivot {
