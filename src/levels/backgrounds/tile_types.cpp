@@ -303,8 +303,8 @@ constexpr TileRun Runs[] = {
     {1173, 1174, "wood", 1713, Back},
     {1175, 1176, "wood", 1715, Front},
     {1177, 1177, "lava", 1776, Front},
-    {1178, 1179, "canyon", 1240, Back},
-    {1180, 1181, "canyon", 1242, Front},
+    {1211, 1212, "canyon", 1240, Back},
+    {1213, 1214, "canyon", 1242, Front},
 };
 
 struct TilePivot {
