@@ -157,6 +157,7 @@ constexpr TileRun TileRuns[] = {
     {"SnowTile", 1112, 1113, 1203},
     {"IceTile", 1114, 1116, 1205},
     {"IceTile", 1117, 1119, 1208},
+    {"CanyonTile", 1240, 1243, 1211},
 };
 
 /// The same runs by family, as every symbol of a level is looked up here.

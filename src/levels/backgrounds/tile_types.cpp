@@ -310,6 +310,8 @@ constexpr TileRun Runs[] = {
     {1203, 1204, "snow", 1112, Back},
     {1205, 1207, "ice", 1114, Front},
     {1208, 1210, "ice", 1117, Back},
+    {1211, 1212, "canyon", 1240, Back},
+    {1213, 1214, "canyon", 1242, Front},
 };
 
 struct TilePivot {
