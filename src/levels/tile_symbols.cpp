@@ -151,6 +151,7 @@ constexpr TileRun TileRuns[] = {
     {"WoodTile", 1715, 1716, 1175},
     {"LavaTile", 1776, 1776, 1177},
     {"WoodTile", 1061, 1064, 1178},
+    {"WoodTile", 1065, 1067, 1182},
 };
 
 /// The same runs by family, as every symbol of a level is looked up here.

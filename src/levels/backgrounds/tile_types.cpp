@@ -304,6 +304,8 @@ constexpr TileRun Runs[] = {
     {1175, 1176, "wood", 1715, Front},
     {1177, 1177, "lava", 1776, Front},
     {1178, 1181, "wood", 1061, Back},
+    {1182, 1183, "wood", 1065, Front},
+    {1184, 1184, "wood", 1067, Back},
 };
 
 struct TilePivot {
