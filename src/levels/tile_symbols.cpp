@@ -150,8 +150,8 @@ constexpr TileRun TileRuns[] = {
     {"WoodTile", 1713, 1714, 1173},
     {"WoodTile", 1715, 1716, 1175},
     {"LavaTile", 1776, 1776, 1177},
-    {"WoodTile", 1061, 1064, 1178},
-    {"WoodTile", 1065, 1067, 1182},
+    {"WoodTile", 1061, 1064, 1215},
+    {"WoodTile", 1065, 1067, 1219},
 };
 
 /// The same runs by family, as every symbol of a level is looked up here.

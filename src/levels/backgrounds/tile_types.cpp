@@ -303,9 +303,9 @@ constexpr TileRun Runs[] = {
     {1173, 1174, "wood", 1713, Back},
     {1175, 1176, "wood", 1715, Front},
     {1177, 1177, "lava", 1776, Front},
-    {1178, 1181, "wood", 1061, Back},
-    {1182, 1183, "wood", 1065, Front},
-    {1184, 1184, "wood", 1067, Back},
+    {1215, 1218, "wood", 1061, Back},
+    {1219, 1220, "wood", 1065, Front},
+    {1221, 1221, "wood", 1067, Back},
 };
 
 struct TilePivot {
