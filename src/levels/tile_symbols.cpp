@@ -158,6 +158,8 @@ constexpr TileRun TileRuns[] = {
     {"IceTile", 1114, 1116, 1205},
     {"IceTile", 1117, 1119, 1208},
     {"CanyonTile", 1240, 1243, 1211},
+    {"WoodTile", 1061, 1064, 1215},
+    {"WoodTile", 1065, 1067, 1219},
 };
 
 /// The same runs by family, as every symbol of a level is looked up here.

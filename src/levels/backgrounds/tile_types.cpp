@@ -312,6 +312,9 @@ constexpr TileRun Runs[] = {
     {1208, 1210, "ice", 1117, Back},
     {1211, 1212, "canyon", 1240, Back},
     {1213, 1214, "canyon", 1242, Front},
+    {1215, 1218, "wood", 1061, Back},
+    {1219, 1220, "wood", 1065, Front},
+    {1221, 1221, "wood", 1067, Back},
 };
 
 struct TilePivot {
