@@ -150,7 +150,7 @@ constexpr TileRun TileRuns[] = {
     {"WoodTile", 1713, 1714, 1173},
     {"WoodTile", 1715, 1716, 1175},
     {"LavaTile", 1776, 1776, 1177},
-    {"CanyonTile", 1402, 1406, 1178},
+    {"CanyonTile", 1402, 1406, 1222},
 };
 
 /// The same runs by family, as every symbol of a level is looked up here.
