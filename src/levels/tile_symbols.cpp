@@ -160,6 +160,7 @@ constexpr TileRun TileRuns[] = {
     {"CanyonTile", 1240, 1243, 1211},
     {"WoodTile", 1061, 1064, 1215},
     {"WoodTile", 1065, 1067, 1219},
+    {"CanyonTile", 1402, 1406, 1222},
 };
 
 /// The same runs by family, as every symbol of a level is looked up here.

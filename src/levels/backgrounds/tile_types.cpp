@@ -315,6 +315,7 @@ constexpr TileRun Runs[] = {
     {1215, 1218, "wood", 1061, Back},
     {1219, 1220, "wood", 1065, Front},
     {1221, 1221, "wood", 1067, Back},
+    {1222, 1226, "canyon", 1402, Back},
 };
 
 struct TilePivot {
