@@ -173,6 +173,8 @@ inline constexpr BackdropSymbol Rows[] = {
     {"JungleBackground16", "jungle_16", Near, Stretched},
     {"JungleBackground17", "jungle_17", Near, Stretched},
     {"JungleBackground18", "jungle_18", Near, Stretched},
+    {"JungleBackgroundFallenTree", "jungle_fallen", Near, Stretched},
+    {"JungleBackgroundStrangler", "jungle_strangler", Near, Stretched},
     {"BackgroundTempleTile1", "maya_temple_1", Near, Stretched},
     {"BackgroundTempleTile2", "maya_temple_2", Near, Stretched},
     {"BackgroundTempleTile3", "maya_temple_3", Near, Stretched},
