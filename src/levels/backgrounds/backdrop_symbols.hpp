@@ -190,6 +190,8 @@ inline constexpr BackdropSymbol Rows[] = {
     {"BackgroundTempleGlow", "temple_lava_glow", Near, Stretched, Flickers},
     {"BackgroundTempleShrine", "temple_hall_shrine", Near},
     {"BackgroundTempleColumns", "temple_hall_columns", Near},
+    {"BackgroundTempleColumnsBayFallen", "temple_hall_bay_fallen", Near},
+    {"BackgroundTempleColumnsBayRoot", "temple_hall_bay_root", Near},
     {"BackgroundTempleCrypt", "temple_hall_crypt", Near},
     {"BackgroundTempleStore", "temple_hall_store", Near},
     {"BackgroundTempleSanctum", "temple_hall_sanctum", Near},
