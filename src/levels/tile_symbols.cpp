@@ -151,7 +151,7 @@ constexpr TileRun TileRuns[] = {
     {"WoodTile", 1715, 1716, 1175},
     {"LavaTile", 1776, 1776, 1177},
     {"SnowTile", 1474, 1476, 1178},
-    {"WaterTile", 1477, 1478, 1181},
+    {"WaterTile", 1477, 1479, 1181},
 };
 
 /// The same runs by family, as every symbol of a level is looked up here.

@@ -304,7 +304,7 @@ constexpr TileRun Runs[] = {
     {1175, 1176, "wood", 1715, Front},
     {1177, 1177, "lava", 1776, Front},
     {1178, 1180, "snow", 1474, Front},
-    {1181, 1182, "water", 1477, Front},
+    {1181, 1183, "water", 1477, Front},
 };
 
 struct TilePivot {
