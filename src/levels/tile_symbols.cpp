@@ -150,8 +150,8 @@ constexpr TileRun TileRuns[] = {
     {"WoodTile", 1713, 1714, 1173},
     {"WoodTile", 1715, 1716, 1175},
     {"LavaTile", 1776, 1776, 1177},
-    {"SnowTile", 1474, 1476, 1178},
-    {"WaterTile", 1477, 1479, 1181},
+    {"SnowTile", 1474, 1476, 1227},
+    {"WaterTile", 1477, 1479, 1230},
 };
 
 /// The same runs by family, as every symbol of a level is looked up here.

@@ -303,8 +303,8 @@ constexpr TileRun Runs[] = {
     {1173, 1174, "wood", 1713, Back},
     {1175, 1176, "wood", 1715, Front},
     {1177, 1177, "lava", 1776, Front},
-    {1178, 1180, "snow", 1474, Front},
-    {1181, 1183, "water", 1477, Front},
+    {1227, 1229, "snow", 1474, Front},
+    {1230, 1232, "water", 1477, Front},
 };
 
 struct TilePivot {
