@@ -161,6 +161,8 @@ constexpr TileRun TileRuns[] = {
     {"WoodTile", 1061, 1064, 1215},
     {"WoodTile", 1065, 1067, 1219},
     {"CanyonTile", 1402, 1406, 1222},
+    {"SnowTile", 1474, 1476, 1227},
+    {"WaterTile", 1477, 1479, 1230},
 };
 
 /// The same runs by family, as every symbol of a level is looked up here.
