@@ -151,6 +151,7 @@ constexpr TileRun TileRuns[] = {
     {"WoodTile", 1715, 1716, 1175},
     {"LavaTile", 1776, 1776, 1177},
     {"SandTile", 1357, 1359, 1178},
+    {"WaterTile", 1360, 1361, 1181},
 };
 
 /// The same runs by family, as every symbol of a level is looked up here.

@@ -304,6 +304,8 @@ constexpr TileRun Runs[] = {
     {1175, 1176, "wood", 1715, Front},
     {1177, 1177, "lava", 1776, Front},
     {1178, 1180, "sand", 1357, Front},
+    {1181, 1181, "water", 1360, Front},
+    {1182, 1182, "water", 1361, Back},
 };
 
 struct TilePivot {
