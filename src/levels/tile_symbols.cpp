@@ -152,6 +152,7 @@ constexpr TileRun TileRuns[] = {
     {"LavaTile", 1776, 1776, 1177},
     {"SandTile", 1357, 1359, 1178},
     {"WaterTile", 1360, 1361, 1181},
+    {"WoodTile", 1362, 1362, 1183},
 };
 
 /// The same runs by family, as every symbol of a level is looked up here.

@@ -306,6 +306,7 @@ constexpr TileRun Runs[] = {
     {1178, 1180, "sand", 1357, Front},
     {1181, 1181, "water", 1360, Front},
     {1182, 1182, "water", 1361, Back},
+    {1183, 1183, "wood", 1362, Front},
 };
 
 struct TilePivot {
