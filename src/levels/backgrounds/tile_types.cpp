@@ -307,6 +307,7 @@ constexpr TileRun Runs[] = {
     {1181, 1181, "water", 1360, Front},
     {1182, 1182, "water", 1361, Back},
     {1183, 1183, "wood", 1362, Front},
+    {1184, 1184, "water", 1363, Back},
 };
 
 struct TilePivot {
