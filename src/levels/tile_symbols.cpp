@@ -153,7 +153,7 @@ constexpr TileRun TileRuns[] = {
     {"SandTile", 1357, 1359, 1178},
     {"WaterTile", 1360, 1361, 1181},
     {"WoodTile", 1362, 1362, 1183},
-    {"WaterTile", 1363, 1363, 1184},
+    {"WaterTile", 1363, 1364, 1184},
 };
 
 /// The same runs by family, as every symbol of a level is looked up here.

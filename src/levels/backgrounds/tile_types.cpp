@@ -308,6 +308,7 @@ constexpr TileRun Runs[] = {
     {1182, 1182, "water", 1361, Back},
     {1183, 1183, "wood", 1362, Front},
     {1184, 1184, "water", 1363, Back},
+    {1185, 1185, "water", 1364, Front},
 };
 
 struct TilePivot {
