@@ -150,10 +150,10 @@ constexpr TileRun TileRuns[] = {
     {"WoodTile", 1713, 1714, 1173},
     {"WoodTile", 1715, 1716, 1175},
     {"LavaTile", 1776, 1776, 1177},
-    {"SandTile", 1357, 1359, 1178},
-    {"WaterTile", 1360, 1361, 1181},
-    {"WoodTile", 1362, 1362, 1183},
-    {"WaterTile", 1363, 1364, 1184},
+    {"SandTile", 1357, 1359, 1233},
+    {"WaterTile", 1360, 1361, 1236},
+    {"WoodTile", 1362, 1362, 1238},
+    {"WaterTile", 1363, 1364, 1239},
 };
 
 /// The same runs by family, as every symbol of a level is looked up here.

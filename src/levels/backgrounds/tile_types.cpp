@@ -303,12 +303,12 @@ constexpr TileRun Runs[] = {
     {1173, 1174, "wood", 1713, Back},
     {1175, 1176, "wood", 1715, Front},
     {1177, 1177, "lava", 1776, Front},
-    {1178, 1180, "sand", 1357, Front},
-    {1181, 1181, "water", 1360, Front},
-    {1182, 1182, "water", 1361, Back},
-    {1183, 1183, "wood", 1362, Front},
-    {1184, 1184, "water", 1363, Back},
-    {1185, 1185, "water", 1364, Front},
+    {1233, 1235, "sand", 1357, Front},
+    {1236, 1236, "water", 1360, Front},
+    {1237, 1237, "water", 1361, Back},
+    {1238, 1238, "wood", 1362, Front},
+    {1239, 1239, "water", 1363, Back},
+    {1240, 1240, "water", 1364, Front},
 };
 
 struct TilePivot {
