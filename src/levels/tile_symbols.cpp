@@ -163,6 +163,10 @@ constexpr TileRun TileRuns[] = {
     {"CanyonTile", 1402, 1406, 1222},
     {"SnowTile", 1474, 1476, 1227},
     {"WaterTile", 1477, 1479, 1230},
+    {"SandTile", 1357, 1359, 1233},
+    {"WaterTile", 1360, 1361, 1236},
+    {"WoodTile", 1362, 1362, 1238},
+    {"WaterTile", 1363, 1364, 1239},
 };
 
 /// The same runs by family, as every symbol of a level is looked up here.

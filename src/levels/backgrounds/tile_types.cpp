@@ -318,6 +318,12 @@ constexpr TileRun Runs[] = {
     {1222, 1226, "canyon", 1402, Back},
     {1227, 1229, "snow", 1474, Front},
     {1230, 1232, "water", 1477, Front},
+    {1233, 1235, "sand", 1357, Front},
+    {1236, 1236, "water", 1360, Front},
+    {1237, 1237, "water", 1361, Back},
+    {1238, 1238, "wood", 1362, Front},
+    {1239, 1239, "water", 1363, Back},
+    {1240, 1240, "water", 1364, Front},
 };
 
 struct TilePivot {
