@@ -150,6 +150,7 @@ constexpr TileRun TileRuns[] = {
     {"WoodTile", 1713, 1714, 1173},
     {"WoodTile", 1715, 1716, 1175},
     {"LavaTile", 1776, 1776, 1177},
+    {"IceTile", 1425, 1425, 1178},
 };
 
 /// The same runs by family, as every symbol of a level is looked up here.

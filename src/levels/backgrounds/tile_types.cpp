@@ -303,6 +303,7 @@ constexpr TileRun Runs[] = {
     {1173, 1174, "wood", 1713, Back},
     {1175, 1176, "wood", 1715, Front},
     {1177, 1177, "lava", 1776, Front},
+    {1178, 1178, "ice", 1425, Back},
 };
 
 struct TilePivot {
