@@ -151,6 +151,7 @@ constexpr TileRun TileRuns[] = {
     {"WoodTile", 1715, 1716, 1175},
     {"LavaTile", 1776, 1776, 1177},
     {"IceTile", 1425, 1425, 1178},
+    {"LavaTile", 1426, 1427, 1179},
 };
 
 /// The same runs by family, as every symbol of a level is looked up here.

@@ -304,6 +304,7 @@ constexpr TileRun Runs[] = {
     {1175, 1176, "wood", 1715, Front},
     {1177, 1177, "lava", 1776, Front},
     {1178, 1178, "ice", 1425, Back},
+    {1179, 1180, "lava", 1426, Front},
 };
 
 struct TilePivot {
