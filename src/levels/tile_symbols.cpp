@@ -152,6 +152,7 @@ constexpr TileRun TileRuns[] = {
     {"LavaTile", 1776, 1776, 1177},
     {"IceTile", 1425, 1425, 1178},
     {"LavaTile", 1426, 1427, 1179},
+    {"CastleTile", 1428, 1428, 1181},
 };
 
 /// The same runs by family, as every symbol of a level is looked up here.

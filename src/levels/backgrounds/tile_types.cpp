@@ -305,6 +305,7 @@ constexpr TileRun Runs[] = {
     {1177, 1177, "lava", 1776, Front},
     {1178, 1178, "ice", 1425, Back},
     {1179, 1180, "lava", 1426, Front},
+    {1181, 1181, "castle", 1428, Back},
 };
 
 struct TilePivot {
