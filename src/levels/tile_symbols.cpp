@@ -150,9 +150,9 @@ constexpr TileRun TileRuns[] = {
     {"WoodTile", 1713, 1714, 1173},
     {"WoodTile", 1715, 1716, 1175},
     {"LavaTile", 1776, 1776, 1177},
-    {"IceTile", 1425, 1425, 1178},
-    {"LavaTile", 1426, 1427, 1179},
-    {"CastleTile", 1428, 1428, 1181},
+    {"IceTile", 1425, 1425, 1241},
+    {"LavaTile", 1426, 1427, 1242},
+    {"CastleTile", 1428, 1428, 1244},
 };
 
 /// The same runs by family, as every symbol of a level is looked up here.

@@ -303,9 +303,9 @@ constexpr TileRun Runs[] = {
     {1173, 1174, "wood", 1713, Back},
     {1175, 1176, "wood", 1715, Front},
     {1177, 1177, "lava", 1776, Front},
-    {1178, 1178, "ice", 1425, Back},
-    {1179, 1180, "lava", 1426, Front},
-    {1181, 1181, "castle", 1428, Back},
+    {1241, 1241, "ice", 1425, Back},
+    {1242, 1243, "lava", 1426, Front},
+    {1244, 1244, "castle", 1428, Back},
 };
 
 struct TilePivot {
