@@ -167,6 +167,9 @@ constexpr TileRun TileRuns[] = {
     {"WaterTile", 1360, 1361, 1236},
     {"WoodTile", 1362, 1362, 1238},
     {"WaterTile", 1363, 1364, 1239},
+    {"IceTile", 1425, 1425, 1241},
+    {"LavaTile", 1426, 1427, 1242},
+    {"CastleTile", 1428, 1428, 1244},
 };
 
 /// The same runs by family, as every symbol of a level is looked up here.

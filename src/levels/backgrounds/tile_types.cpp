@@ -324,6 +324,9 @@ constexpr TileRun Runs[] = {
     {1238, 1238, "wood", 1362, Front},
     {1239, 1239, "water", 1363, Back},
     {1240, 1240, "water", 1364, Front},
+    {1241, 1241, "ice", 1425, Back},
+    {1242, 1243, "lava", 1426, Front},
+    {1244, 1244, "castle", 1428, Back},
 };
 
 struct TilePivot {
