@@ -170,6 +170,7 @@ constexpr TileRun TileRuns[] = {
     {"IceTile", 1425, 1425, 1241},
     {"LavaTile", 1426, 1427, 1242},
     {"CastleTile", 1428, 1428, 1244},
+    {"LavaTile", 1501, 1512, 1245},
 };
 
 /// The same runs by family, as every symbol of a level is looked up here.
