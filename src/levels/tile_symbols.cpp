@@ -171,6 +171,7 @@ constexpr TileRun TileRuns[] = {
     {"LavaTile", 1426, 1427, 1242},
     {"CastleTile", 1428, 1428, 1244},
     {"LavaTile", 1501, 1512, 1245},
+    {"IceTile", 1594, 1599, 1257},
 };
 
 /// The same runs by family, as every symbol of a level is looked up here.

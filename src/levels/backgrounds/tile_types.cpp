@@ -328,6 +328,7 @@ constexpr TileRun Runs[] = {
     {1242, 1243, "lava", 1426, Front},
     {1244, 1244, "castle", 1428, Back},
     {1245, 1256, "lava", 1501, Front},
+    {1257, 1262, "ice", 1594, Back},
 };
 
 struct TilePivot {
