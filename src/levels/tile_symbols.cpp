@@ -158,7 +158,7 @@ constexpr TileRun TileRuns[] = {
     {"IceTile", 1114, 1116, 1205},
     {"IceTile", 1117, 1119, 1208},
     {"CanyonTile", 1240, 1243, 1211},
-    {"CanyonTile", 1541, 1551, 1215},
+    {"CanyonTile", 1541, 1551, 1263},
 };
 
 /// The same runs by family, as every symbol of a level is looked up here.

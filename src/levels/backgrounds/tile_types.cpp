@@ -312,7 +312,7 @@ constexpr TileRun Runs[] = {
     {1208, 1210, "ice", 1117, Back},
     {1211, 1212, "canyon", 1240, Back},
     {1213, 1214, "canyon", 1242, Front},
-    {1215, 1225, "canyon", 1541, Back},
+    {1263, 1273, "canyon", 1541, Back},
 };
 
 struct TilePivot {
