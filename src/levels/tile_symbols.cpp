@@ -172,6 +172,7 @@ constexpr TileRun TileRuns[] = {
     {"CastleTile", 1428, 1428, 1244},
     {"LavaTile", 1501, 1512, 1245},
     {"IceTile", 1594, 1599, 1257},
+    {"CanyonTile", 1541, 1551, 1263},
 };
 
 /// The same runs by family, as every symbol of a level is looked up here.

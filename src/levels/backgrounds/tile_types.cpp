@@ -329,6 +329,7 @@ constexpr TileRun Runs[] = {
     {1244, 1244, "castle", 1428, Back},
     {1245, 1256, "lava", 1501, Front},
     {1257, 1262, "ice", 1594, Back},
+    {1263, 1273, "canyon", 1541, Back},
 };
 
 struct TilePivot {
