@@ -161,6 +161,7 @@ constexpr TileRun TileRuns[] = {
     {"WoodTile", 1061, 1064, 1215},
     {"WoodTile", 1065, 1067, 1219},
     {"CanyonTile", 1402, 1406, 1222},
+    {"WaterTile", 1621, 1624, 1227},
 };
 
 /// The same runs by family, as every symbol of a level is looked up here.

@@ -316,6 +316,7 @@ constexpr TileRun Runs[] = {
     {1219, 1220, "wood", 1065, Front},
     {1221, 1221, "wood", 1067, Back},
     {1222, 1226, "canyon", 1402, Back},
+    {1227, 1230, "water", 1621, Front},
 };
 
 struct TilePivot {
