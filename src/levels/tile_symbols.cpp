@@ -162,6 +162,7 @@ constexpr TileRun TileRuns[] = {
     {"WoodTile", 1065, 1067, 1219},
     {"CanyonTile", 1402, 1406, 1222},
     {"WaterTile", 1621, 1624, 1227},
+    {"WoodTile", 1625, 1626, 1231},
 };
 
 /// The same runs by family, as every symbol of a level is looked up here.

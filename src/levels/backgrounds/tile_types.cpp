@@ -317,6 +317,7 @@ constexpr TileRun Runs[] = {
     {1221, 1221, "wood", 1067, Back},
     {1222, 1226, "canyon", 1402, Back},
     {1227, 1230, "water", 1621, Front},
+    {1231, 1232, "wood", 1625, Front},
 };
 
 struct TilePivot {
