@@ -163,6 +163,7 @@ constexpr TileRun TileRuns[] = {
     {"CanyonTile", 1402, 1406, 1222},
     {"WaterTile", 1621, 1624, 1227},
     {"WoodTile", 1625, 1626, 1231},
+    {"SandTile", 1627, 1627, 1233},
 };
 
 /// The same runs by family, as every symbol of a level is looked up here.

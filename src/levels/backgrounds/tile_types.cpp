@@ -318,6 +318,7 @@ constexpr TileRun Runs[] = {
     {1222, 1226, "canyon", 1402, Back},
     {1227, 1230, "water", 1621, Front},
     {1231, 1232, "wood", 1625, Front},
+    {1233, 1233, "sand", 1627, Front},
 };
 
 struct TilePivot {
