@@ -161,9 +161,9 @@ constexpr TileRun TileRuns[] = {
     {"WoodTile", 1061, 1064, 1215},
     {"WoodTile", 1065, 1067, 1219},
     {"CanyonTile", 1402, 1406, 1222},
-    {"WaterTile", 1621, 1624, 1227},
-    {"WoodTile", 1625, 1626, 1231},
-    {"SandTile", 1627, 1627, 1233},
+    {"WaterTile", 1621, 1624, 1274},
+    {"WoodTile", 1625, 1626, 1278},
+    {"SandTile", 1627, 1627, 1280},
 };
 
 /// The same runs by family, as every symbol of a level is looked up here.

@@ -316,9 +316,9 @@ constexpr TileRun Runs[] = {
     {1219, 1220, "wood", 1065, Front},
     {1221, 1221, "wood", 1067, Back},
     {1222, 1226, "canyon", 1402, Back},
-    {1227, 1230, "water", 1621, Front},
-    {1231, 1232, "wood", 1625, Front},
-    {1233, 1233, "sand", 1627, Front},
+    {1274, 1277, "water", 1621, Front},
+    {1278, 1279, "wood", 1625, Front},
+    {1280, 1280, "sand", 1627, Front},
 };
 
 struct TilePivot {
