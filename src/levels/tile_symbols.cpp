@@ -173,6 +173,9 @@ constexpr TileRun TileRuns[] = {
     {"LavaTile", 1501, 1512, 1245},
     {"IceTile", 1594, 1599, 1257},
     {"CanyonTile", 1541, 1551, 1263},
+    {"WaterTile", 1621, 1624, 1274},
+    {"WoodTile", 1625, 1626, 1278},
+    {"SandTile", 1627, 1627, 1280},
 };
 
 /// The same runs by family, as every symbol of a level is looked up here.

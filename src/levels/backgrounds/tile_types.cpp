@@ -330,6 +330,9 @@ constexpr TileRun Runs[] = {
     {1245, 1256, "lava", 1501, Front},
     {1257, 1262, "ice", 1594, Back},
     {1263, 1273, "canyon", 1541, Back},
+    {1274, 1277, "water", 1621, Front},
+    {1278, 1279, "wood", 1625, Front},
+    {1280, 1280, "sand", 1627, Front},
 };
 
 struct TilePivot {
