@@ -263,10 +263,7 @@ void riseInWater(Particle& p) {
     if (isWaiting(p)) return;
     wobbleUp(p);
     const Rect view = viewOf(p);
-    // A bubble lives only in open water: it bursts at the surface, and where it meets the ground (a flooded cave's
-    // roof, or the rock under the sea's line that it would otherwise be seen rising through).
-    p.dead = p.position.y <= Utils.SEA_LEVEL || p.position.y >= view.y + 1.5 * view.height ||
-             isSolid(p.level.levelData->getTileValueAt(p.position));
+    p.dead = p.position.y <= Utils.SEA_LEVEL || p.position.y >= view.y + 1.5 * view.height;
 }
 
 void rideStream(Particle& p) {

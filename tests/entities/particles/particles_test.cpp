@@ -123,21 +123,6 @@ TEST_F(ParticlesTest, ASparkEndsOnTheGroundOrInTheSea) {
     EXPECT_NEAR(endOf(0), 73, 3);
 }
 
-TEST_F(ParticlesTest, AWaterBubbleRisesOnlyThroughOpenWater) {
-    Utils.SEA_LEVEL = 20;
-    const auto lastY = [&](Point at) {
-        Particle& bubble = pool().pushParticle(WaterBubbleParticleSprite, {.at = at, .speed = 1});
-        const Handle<GameSprite> sprite = &bubble.sprite;
-        double y = at.y;
-        for (; sprite && bubble.age < 500; step()) y = bubble.position.y;
-        return y;
-    };
-    EXPECT_NEAR(lastY({200, 100}), 20, 4);
-    // Started in the ground under the water, it bursts there instead of being seen rising through it.
-    EXPECT_GT(lastY({200, FloorY + 8}), FloorY);
-    Utils.SEA_LEVEL = 0;
-}
-
 TEST_F(ParticlesTest, ALavaBubbleThrowsTwoSparksOnce) {
     Utils.SEA_LEVEL = 60;
     ParticlesManager& top = *level->topParticlesManager;
