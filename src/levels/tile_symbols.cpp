@@ -176,6 +176,7 @@ constexpr TileRun TileRuns[] = {
     {"WaterTile", 1621, 1624, 1274},
     {"WoodTile", 1625, 1626, 1278},
     {"SandTile", 1627, 1627, 1280},
+    {"LavaTile", 1721, 1739, 1281},
 };
 
 /// The same runs by family, as every symbol of a level is looked up here.

@@ -333,6 +333,7 @@ constexpr TileRun Runs[] = {
     {1274, 1277, "water", 1621, Front},
     {1278, 1279, "wood", 1625, Front},
     {1280, 1280, "sand", 1627, Front},
+    {1281, 1299, "lava", 1721, Front},
 };
 
 struct TilePivot {
