@@ -174,6 +174,10 @@ constexpr TileRun TileRuns[] = {
     {"IceTile", 1594, 1599, 1257},
     {"CanyonTile", 1541, 1551, 1263},
     {"WaterTile", 1661, 1663, 1274},
+    {"SnowTile", 1664, 1665, 1277},
+    {"SnowTile", 1666, 1666, 1279},
+    {"SnowTile", 1667, 1667, 1280},
+    {"SnowTile", 1668, 1669, 1281},
 };
 
 /// The same runs by family, as every symbol of a level is looked up here.
