@@ -173,11 +173,11 @@ constexpr TileRun TileRuns[] = {
     {"LavaTile", 1501, 1512, 1245},
     {"IceTile", 1594, 1599, 1257},
     {"CanyonTile", 1541, 1551, 1263},
-    {"WaterTile", 1661, 1663, 1274},
-    {"SnowTile", 1664, 1665, 1277},
-    {"SnowTile", 1666, 1666, 1279},
-    {"SnowTile", 1667, 1667, 1280},
-    {"SnowTile", 1668, 1669, 1281},
+    {"WaterTile", 1661, 1663, 1300},
+    {"SnowTile", 1664, 1665, 1303},
+    {"SnowTile", 1666, 1666, 1305},
+    {"SnowTile", 1667, 1667, 1306},
+    {"SnowTile", 1668, 1669, 1307},
 };
 
 /// The same runs by family, as every symbol of a level is looked up here.

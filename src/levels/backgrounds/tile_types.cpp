@@ -330,11 +330,11 @@ constexpr TileRun Runs[] = {
     {1245, 1256, "lava", 1501, Front},
     {1257, 1262, "ice", 1594, Back},
     {1263, 1273, "canyon", 1541, Back},
-    {1274, 1276, "water", 1661, Front},
-    {1277, 1278, "snow", 1664, Front},
-    {1279, 1279, "snow", 1666, Back},
-    {1280, 1280, "snow", 1667, Front},
-    {1281, 1282, "snow", 1668, Back},
+    {1300, 1302, "water", 1661, Front},
+    {1303, 1304, "snow", 1664, Front},
+    {1305, 1305, "snow", 1666, Back},
+    {1306, 1306, "snow", 1667, Front},
+    {1307, 1308, "snow", 1668, Back},
 };
 
 struct TilePivot {
