@@ -177,6 +177,11 @@ constexpr TileRun TileRuns[] = {
     {"WoodTile", 1625, 1626, 1278},
     {"SandTile", 1627, 1627, 1280},
     {"LavaTile", 1721, 1739, 1281},
+    {"WaterTile", 1661, 1663, 1300},
+    {"SnowTile", 1664, 1665, 1303},
+    {"SnowTile", 1666, 1666, 1305},
+    {"SnowTile", 1667, 1667, 1306},
+    {"SnowTile", 1668, 1669, 1307},
 };
 
 /// The same runs by family, as every symbol of a level is looked up here.

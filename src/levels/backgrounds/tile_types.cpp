@@ -334,6 +334,11 @@ constexpr TileRun Runs[] = {
     {1278, 1279, "wood", 1625, Front},
     {1280, 1280, "sand", 1627, Front},
     {1281, 1299, "lava", 1721, Front},
+    {1300, 1302, "water", 1661, Front},
+    {1303, 1304, "snow", 1664, Front},
+    {1305, 1305, "snow", 1666, Back},
+    {1306, 1306, "snow", 1667, Front},
+    {1307, 1308, "snow", 1668, Back},
 };
 
 struct TilePivot {
