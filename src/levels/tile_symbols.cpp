@@ -182,6 +182,7 @@ constexpr TileRun TileRuns[] = {
     {"SnowTile", 1666, 1666, 1305},
     {"SnowTile", 1667, 1667, 1306},
     {"SnowTile", 1668, 1669, 1307},
+    {"CanyonTile", 1801, 1802, 1309},
 };
 
 /// The same runs by family, as every symbol of a level is looked up here.

@@ -339,6 +339,7 @@ constexpr TileRun Runs[] = {
     {1305, 1305, "snow", 1666, Back},
     {1306, 1306, "snow", 1667, Front},
     {1307, 1308, "snow", 1668, Back},
+    {1309, 1310, "canyon", 1801, Front},
 };
 
 struct TilePivot {
