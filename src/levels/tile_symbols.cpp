@@ -174,6 +174,7 @@ constexpr TileRun TileRuns[] = {
     {"IceTile", 1594, 1599, 1257},
     {"CanyonTile", 1541, 1551, 1263},
     {"RockTile", 1825, 1831, 1274},
+    {"GrassTile", 1832, 1832, 1281},
 };
 
 /// The same runs by family, as every symbol of a level is looked up here.
