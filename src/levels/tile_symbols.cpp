@@ -173,8 +173,8 @@ constexpr TileRun TileRuns[] = {
     {"LavaTile", 1501, 1512, 1245},
     {"IceTile", 1594, 1599, 1257},
     {"CanyonTile", 1541, 1551, 1263},
-    {"RockTile", 1825, 1831, 1274},
-    {"GrassTile", 1832, 1832, 1281},
+    {"RockTile", 1825, 1831, 1311},
+    {"GrassTile", 1832, 1832, 1318},
 };
 
 /// The same runs by family, as every symbol of a level is looked up here.

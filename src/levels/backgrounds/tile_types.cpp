@@ -330,8 +330,8 @@ constexpr TileRun Runs[] = {
     {1245, 1256, "lava", 1501, Front},
     {1257, 1262, "ice", 1594, Back},
     {1263, 1273, "canyon", 1541, Back},
-    {1274, 1280, "rock", 1825, Back},
-    {1281, 1281, "grass", 1832, Back},
+    {1311, 1317, "rock", 1825, Back},
+    {1318, 1318, "grass", 1832, Back},
 };
 
 struct TilePivot {
