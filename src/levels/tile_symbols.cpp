@@ -183,6 +183,8 @@ constexpr TileRun TileRuns[] = {
     {"SnowTile", 1667, 1667, 1306},
     {"SnowTile", 1668, 1669, 1307},
     {"CanyonTile", 1801, 1802, 1309},
+    {"RockTile", 1825, 1831, 1311},
+    {"GrassTile", 1832, 1832, 1318},
 };
 
 /// The same runs by family, as every symbol of a level is looked up here.

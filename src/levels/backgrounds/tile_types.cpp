@@ -340,6 +340,8 @@ constexpr TileRun Runs[] = {
     {1306, 1306, "snow", 1667, Front},
     {1307, 1308, "snow", 1668, Back},
     {1309, 1310, "canyon", 1801, Front},
+    {1311, 1317, "rock", 1825, Back},
+    {1318, 1318, "grass", 1832, Back},
 };
 
 struct TilePivot {
