@@ -173,7 +173,7 @@ constexpr TileRun TileRuns[] = {
     {"LavaTile", 1501, 1512, 1245},
     {"IceTile", 1594, 1599, 1257},
     {"CanyonTile", 1541, 1551, 1263},
-    {"CastleTile", 1681, 1681, 1274},
+    {"CastleTile", 1681, 1681, 1319},
 };
 
 /// The same runs by family, as every symbol of a level is looked up here.

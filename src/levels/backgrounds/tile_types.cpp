@@ -330,7 +330,7 @@ constexpr TileRun Runs[] = {
     {1245, 1256, "lava", 1501, Front},
     {1257, 1262, "ice", 1594, Back},
     {1263, 1273, "canyon", 1541, Back},
-    {1274, 1274, "castle", 1681, Front},
+    {1319, 1319, "castle", 1681, Front},
 };
 
 struct TilePivot {
