@@ -185,6 +185,7 @@ constexpr TileRun TileRuns[] = {
     {"CanyonTile", 1801, 1802, 1309},
     {"RockTile", 1825, 1831, 1311},
     {"GrassTile", 1832, 1832, 1318},
+    {"CastleTile", 1681, 1681, 1319},
 };
 
 /// The same runs by family, as every symbol of a level is looked up here.

@@ -150,6 +150,7 @@ inline constexpr BackdropSymbol Rows[] = {
     {"BackgroundLavaLake", "lava_lake_1", Near},
     {"BackgroundLavaArch1", "lava_arch_1", Near},
     {"BackgroundLavaArch2", "lava_arch_2", Near},
+    {"BackgroundLavaArch3", "lava_arch_3", Near},
     {"BackgroundLavaCastle", "lava_castle_1", Near, Fixed},
     {"BackgroundCastleDropRidge", "castle_drop_ridge_1", Far},
     {"BackgroundCastleDropFlank", "castle_drop_flank_1", Near},

@@ -342,6 +342,7 @@ constexpr TileRun Runs[] = {
     {1309, 1310, "canyon", 1801, Front},
     {1311, 1317, "rock", 1825, Back},
     {1318, 1318, "grass", 1832, Back},
+    {1319, 1319, "castle", 1681, Front},
 };
 
 struct TilePivot {
