@@ -186,7 +186,7 @@ constexpr TileRun TileRuns[] = {
     {"RockTile", 1825, 1831, 1311},
     {"GrassTile", 1832, 1832, 1318},
     {"CastleTile", 1681, 1681, 1319},
-    {"LavaTile", 1013, 1017, 1320},
+    {"LavaTile", 1013, 1017, 1323},
 };
 
 /// The same runs by family, as every symbol of a level is looked up here.

@@ -343,7 +343,7 @@ constexpr TileRun Runs[] = {
     {1311, 1317, "rock", 1825, Back},
     {1318, 1318, "grass", 1832, Back},
     {1319, 1319, "castle", 1681, Front},
-    {1320, 1324, "lava", 1013, Front},
+    {1323, 1327, "lava", 1013, Front},
 };
 
 struct TilePivot {
