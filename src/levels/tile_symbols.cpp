@@ -187,6 +187,7 @@ constexpr TileRun TileRuns[] = {
     {"GrassTile", 1832, 1832, 1318},
     {"CastleTile", 1681, 1681, 1319},
     {"IceTile", 1068, 1070, 1320},
+    {"LavaTile", 1013, 1017, 1323},
 };
 
 /// The same runs by family, as every symbol of a level is looked up here.

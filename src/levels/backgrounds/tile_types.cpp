@@ -344,6 +344,7 @@ constexpr TileRun Runs[] = {
     {1318, 1318, "grass", 1832, Back},
     {1319, 1319, "castle", 1681, Front},
     {1320, 1322, "ice", 1068, Back},
+    {1323, 1327, "lava", 1013, Front},
 };
 
 struct TilePivot {
