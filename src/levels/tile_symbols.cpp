@@ -186,6 +186,8 @@ constexpr TileRun TileRuns[] = {
     {"RockTile", 1825, 1831, 1311},
     {"GrassTile", 1832, 1832, 1318},
     {"CastleTile", 1681, 1681, 1319},
+    {"RockTile", 1986, 1989, 1320},
+    {"RockTile", 1996, 1997, 1324},
 };
 
 /// The same runs by family, as every symbol of a level is looked up here.

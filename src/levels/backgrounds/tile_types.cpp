@@ -343,6 +343,8 @@ constexpr TileRun Runs[] = {
     {1311, 1317, "rock", 1825, Back},
     {1318, 1318, "grass", 1832, Back},
     {1319, 1319, "castle", 1681, Front},
+    {1320, 1323, "rock", 1986, Front},
+    {1324, 1325, "rock", 1996, Front},
 };
 
 struct TilePivot {
