@@ -188,6 +188,7 @@ constexpr TileRun TileRuns[] = {
     {"CastleTile", 1681, 1681, 1319},
     {"RockTile", 1986, 1989, 1320},
     {"RockTile", 1996, 1997, 1324},
+    {"SandTile", 1998, 1999, 1326},
 };
 
 /// The same runs by family, as every symbol of a level is looked up here.

@@ -345,6 +345,7 @@ constexpr TileRun Runs[] = {
     {1319, 1319, "castle", 1681, Front},
     {1320, 1323, "rock", 1986, Front},
     {1324, 1325, "rock", 1996, Front},
+    {1326, 1327, "sand", 1998, Front},
 };
 
 struct TilePivot {
