@@ -186,9 +186,9 @@ constexpr TileRun TileRuns[] = {
     {"RockTile", 1825, 1831, 1311},
     {"GrassTile", 1832, 1832, 1318},
     {"CastleTile", 1681, 1681, 1319},
-    {"RockTile", 1986, 1989, 1320},
-    {"RockTile", 1996, 1997, 1324},
-    {"SandTile", 1998, 1999, 1326},
+    {"RockTile", 1986, 1989, 1328},
+    {"RockTile", 1996, 1997, 1332},
+    {"SandTile", 1998, 1999, 1334},
 };
 
 /// The same runs by family, as every symbol of a level is looked up here.

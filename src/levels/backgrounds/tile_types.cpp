@@ -343,9 +343,9 @@ constexpr TileRun Runs[] = {
     {1311, 1317, "rock", 1825, Back},
     {1318, 1318, "grass", 1832, Back},
     {1319, 1319, "castle", 1681, Front},
-    {1320, 1323, "rock", 1986, Front},
-    {1324, 1325, "rock", 1996, Front},
-    {1326, 1327, "sand", 1998, Front},
+    {1328, 1331, "rock", 1986, Front},
+    {1332, 1333, "rock", 1996, Front},
+    {1334, 1335, "sand", 1998, Front},
 };
 
 struct TilePivot {
