@@ -188,6 +188,9 @@ constexpr TileRun TileRuns[] = {
     {"CastleTile", 1681, 1681, 1319},
     {"IceTile", 1068, 1070, 1320},
     {"LavaTile", 1013, 1017, 1323},
+    {"RockTile", 1986, 1989, 1328},
+    {"RockTile", 1996, 1997, 1332},
+    {"SandTile", 1998, 1999, 1334},
 };
 
 /// The same runs by family, as every symbol of a level is looked up here.

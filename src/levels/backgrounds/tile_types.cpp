@@ -345,6 +345,9 @@ constexpr TileRun Runs[] = {
     {1319, 1319, "castle", 1681, Front},
     {1320, 1322, "ice", 1068, Back},
     {1323, 1327, "lava", 1013, Front},
+    {1328, 1331, "rock", 1986, Front},
+    {1332, 1333, "rock", 1996, Front},
+    {1334, 1335, "sand", 1998, Front},
 };
 
 struct TilePivot {
