@@ -191,6 +191,7 @@ constexpr TileRun TileRuns[] = {
     {"RockTile", 1986, 1989, 1328},
     {"RockTile", 1996, 1997, 1332},
     {"SandTile", 1998, 1999, 1334},
+    {"LavaTile", 1321, 1339, 1336},
 };
 
 /// The same runs by family, as every symbol of a level is looked up here.

@@ -348,6 +348,7 @@ constexpr TileRun Runs[] = {
     {1328, 1331, "rock", 1986, Front},
     {1332, 1333, "rock", 1996, Front},
     {1334, 1335, "sand", 1998, Front},
+    {1336, 1354, "lava", 1321, Front},
 };
 
 struct TilePivot {

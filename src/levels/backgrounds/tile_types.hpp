@@ -4,7 +4,7 @@
 
 #include "base/geometry.hpp"
 
-inline constexpr int TileTypeCount = 1336;
+inline constexpr int TileTypeCount = 1355;
 
 /// The top-left quarter of the round window in the oak. The three types after it are its mirror images, which the
 /// tile layer adds by itself.
